@@ -1,0 +1,55 @@
+// What the user described, and the two rules every later step depends on:
+// the style value and the number of prompt lines used. Standard C++ only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tasvorin {
+
+enum class BoxKind
+{
+    MsgBox,
+    InputBox
+};
+
+// The on-screen option order is not the code order, hence the tables.
+inline constexpr std::array<std::int16_t, 6> kButtonCodes{0, 1, 4, 5, 3, 2};
+inline constexpr std::array<std::int16_t, 4> kIconCodes{64, 32, 48, 16};
+
+// Index of the selected button option, 0 to 5.
+struct ButtonSet
+{
+    int index = 0;
+    friend bool operator==(ButtonSet, ButtonSet) = default;
+};
+
+// Index of the selected icon option, 0 to 3, or none.
+struct IconChoice
+{
+    std::optional<int> index;
+    friend bool operator==(IconChoice, IconChoice) = default;
+};
+
+// An index outside the tables counts as no option selected: code 0.
+std::int16_t ButtonCode(ButtonSet buttons);
+std::int16_t IconCode(IconChoice icon);
+
+struct DialogDescription
+{
+    std::u16string strTitle;
+    std::u16string strLine1;
+    std::u16string strLine2;
+    std::u16string strLine3;
+    std::u16string strVariable;
+    BoxKind kind = BoxKind::MsgBox;
+    ButtonSet buttons;
+    IconChoice icon;
+};
+
+std::int16_t StyleValue(const DialogDescription &description);
+std::int16_t LineCount(const DialogDescription &description);
+
+} // namespace tasvorin

@@ -1,0 +1,33 @@
+// Turns a DialogDescription into one line of Visual Basic that calls MsgBox or
+// InputBox, and into the assignment line that goes on the clipboard.
+#pragma once
+
+#include "dialog_description.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tasvorin {
+
+struct GeneratedStatement
+{
+    std::u16string strTitle;
+    std::u16string strLine1;
+    std::u16string strLine2;
+    std::u16string strLine3;
+    std::u16string strVariable; // "Message" when the description's is empty
+    std::u16string strCode;     // the call, without variable or line ending
+    std::int16_t intStyle = 0;
+    std::int16_t intLineCount = 0;
+};
+
+// Never fails. The line is always valid source: quotes inside a text are
+// doubled and line breaks are joined in as Chr$/ChrW$ codes, so it stays one
+// line. Takes the description by value so that a caller done with it can
+// move its texts in instead of copying them.
+GeneratedStatement BuildStatement(DialogDescription description);
+
+// strVariable + " = " + strCode.
+std::u16string BuildAssignment(const GeneratedStatement &statement);
+
+} // namespace tasvorin

@@ -1,0 +1,19 @@
+// Shows the dialog a generated statement would show, through the platform's
+// own message and input dialogs.
+#pragma once
+
+#include "platform.h"
+#include "statement.h"
+
+#include <QString>
+
+namespace tasvorin {
+
+// The used lines joined by line feeds; one space when no line is used.
+QString PreviewPrompt(const GeneratedStatement &statement);
+
+// Asks for a title when it is empty, else shows the dialog of kind. The
+// dialog's answer is ignored. Returns true when the title was missing.
+bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform);
+
+} // namespace tasvorin
