@@ -1,1 +1,45 @@
+// A Platform for tests: records every call in order and answers from queues
+// the test fills beforehand. An empty queue answers OK, an empty text, or a
+// clipboard that takes the text.
 #pragma once
+
+#include "platform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+namespace tasvorin {
+
+class FakePlatform : public Platform
+{
+public:
+    struct Call
+    {
+        enum Kind
+        {
+            MessageBox,
+            InputBox,
+            ClearClipboard,
+            SetClipboardText
+        };
+        Kind kind;
+        QString prompt; // or the clipboard text
+        QString title;
+        std::int16_t style = 0;
+    };
+
+    MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
+                            const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title) override;
+    void clearClipboard() override;
+    bool setClipboardText(const QString &text) override;
+
+    QList<Call> calls;
+    QQueue<MsgBoxResult> messageAnswers;
+    QQueue<QString> inputAnswers;
+    bool clipboardWorks = true;
+    QString clipboard; // what a working clipboard holds now
+};
+
+} // namespace tasvorin
