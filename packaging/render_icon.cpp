@@ -1,0 +1,132 @@
+// Renders the program's SVG icon at build time into the files each desktop
+// wants: one PNG per hicolor size, a Windows .ico and a macOS .icns, the last
+// two holding PNG images, which both formats accept.
+//
+//   tasvorin_render_icon <icon.svg> <out.png|out.ico|out.icns> <size>...
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QByteArray RenderPng(QSvgRenderer &renderer, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+template <typename T> void Append(QByteArray &out, T value)
+{
+    out.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// ICONDIR, one ICONDIRENTRY per image, then the images; little-endian.
+QByteArray Ico(const QList<int> &sides, const QList<QByteArray> &pngs)
+{
+    QByteArray out;
+    Append(out, qToLittleEndian<quint16>(0));
+    Append(out, qToLittleEndian<quint16>(1));
+    Append(out, qToLittleEndian<quint16>(quint16(pngs.size())));
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        const auto side = quint8(sides[i] >= 256 ? 0 : sides[i]); // 0 means 256
+        Append(out, side);
+        Append(out, side);
+        Append(out, quint8(0));
+        Append(out, quint8(0));
+        Append(out, qToLittleEndian<quint16>(1));
+        Append(out, qToLittleEndian<quint16>(32));
+        Append(out, qToLittleEndian<quint32>(quint32(pngs[i].size())));
+        Append(out, qToLittleEndian<quint32>(offset));
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        out.append(png);
+    return out;
+}
+
+// "icns", total length, then (type, length, PNG) per image; big-endian.
+QByteArray Icns(const QList<int> &sides, const QList<QByteArray> &pngs)
+{
+    struct IcnsType
+    {
+        int side;
+        const char *type;
+    };
+    static constexpr IcnsType kTypes[] = {{16, "icp4"},  {32, "icp5"},  {64, "icp6"},
+                                          {128, "ic07"}, {256, "ic08"}, {512, "ic09"}};
+    QByteArray body;
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        for (const IcnsType &t : kTypes) {
+            if (t.side != sides[i])
+                continue;
+            body.append(t.type, 4);
+            Append(body, qToBigEndian<quint32>(quint32(8 + pngs[i].size())));
+            body.append(pngs[i]);
+        }
+    }
+    QByteArray out("icns");
+    Append(out, qToBigEndian<quint32>(quint32(8 + body.size())));
+    return out + body;
+}
+
+int Fail(const char *message, const char *detail)
+{
+    std::fprintf(stderr, "tasvorin_render_icon: %s %s\n", message, detail);
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 4)
+        return Fail("usage:", "<icon.svg> <out.png|out.ico|out.icns> <size>...");
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid())
+        return Fail("cannot read", argv[1]);
+
+    QList<int> sides;
+    QList<QByteArray> pngs;
+    for (int i = 3; i < argc; ++i) {
+        const int side = std::atoi(argv[i]);
+        if (side < 1 || side > 1024)
+            return Fail("bad size", argv[i]);
+        sides.append(side);
+        pngs.append(RenderPng(renderer, side));
+    }
+
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    QByteArray contents;
+    if (path.endsWith(QLatin1String(".ico")))
+        contents = Ico(sides, pngs);
+    else if (path.endsWith(QLatin1String(".icns")))
+        contents = Icns(sides, pngs);
+    else if (sides.size() == 1)
+        contents = pngs.first();
+    else
+        return Fail("a PNG holds one size:", argv[2]);
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return Fail("cannot write", argv[2]);
+    return EXIT_SUCCESS;
+}
