@@ -1,12 +1,22 @@
+// The Platform of the running program: Qt's message box, a plain input
+// dialog and the system clipboard.
 #pragma once
+
 #include "platform.h"
+
 namespace tasvorin {
+
 class QtPlatform : public Platform
 {
 public:
-    MsgBoxResult messageBox(const QString &, std::int16_t, const QString &) override { return MsgBoxResult::Ok; }
-    QString inputBox(const QString &, const QString &) override { return {}; }
-    void clearClipboard() override {}
-    bool setClipboardText(const QString &) override { return false; }
+    // The buttons are laid out in the language's order whatever the desktop's
+    // button-box convention; Esc and the close box cancel only where the
+    // language's dialog lets them.
+    MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
+                            const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title) override;
+    void clearClipboard() override;
+    bool setClipboardText(const QString &text) override;
 };
+
 } // namespace tasvorin

@@ -1,1 +1,55 @@
 #include "preview.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace tasvorin {
+namespace {
+
+// A dialog that cannot be shown is passed over; the preview has no message
+// of its own for it.
+template <typename Step> void Try(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+QString PreviewPrompt(const GeneratedStatement &statement)
+{
+    const std::array<const std::u16string *, 3> lines{&statement.strLine1, &statement.strLine2,
+                                                      &statement.strLine3};
+    const int used = std::clamp(int(statement.intLineCount), 0, int(lines.size()));
+    if (used == 0)
+        return QStringLiteral(" ");
+    QString prompt = QString::fromStdU16String(*lines[0]);
+    for (int i = 1; i < used; ++i)
+        prompt += QLatin1Char('\n') + QString::fromStdU16String(*lines[i]);
+    return prompt;
+}
+
+bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform)
+{
+    if (statement.strTitle.empty()) {
+        Try([&] {
+            platform.messageBox(QStringLiteral("Please enter a title first."), 16,
+                                QStringLiteral("ENTER TITLE"));
+        });
+        return true;
+    }
+    const QString prompt = PreviewPrompt(statement);
+    const QString title = QString::fromStdU16String(statement.strTitle);
+    Try([&] {
+        if (kind == BoxKind::MsgBox)
+            platform.messageBox(prompt, statement.intStyle, title);
+        else
+            platform.inputBox(prompt, title);
+    });
+    return false;
+}
+
+} // namespace tasvorin

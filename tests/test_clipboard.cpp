@@ -1,0 +1,64 @@
+#include "qt_platform.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+
+using namespace tasvorin;
+
+class TestClipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setText_data();
+    void setText();
+    void replacesEarlierText();
+    void clear();
+};
+
+void TestClipboard::setText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("assignment") << R"(Message = MsgBox("Hello", 64,"Greeting"))";
+    QTest::newRow("quotes and markup") << R"(x = MsgBox("<b>""a""</b>", 0,"&T"))";
+    QTest::newRow("non-Latin") << QString::fromUtf8(
+        "antwoord = InputBox(\"Grüße – 你好 😀\",\"T\")");
+    QTest::newRow("leading space") << " = MsgBox(\" \", 0,\"T\")";
+}
+
+void TestClipboard::setText()
+{
+    QFETCH(QString, text);
+
+    QtPlatform platform;
+    platform.clearClipboard();
+    QVERIFY(platform.setClipboardText(text));
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasText());
+    QCOMPARE(data->text(), text);
+    QVERIFY(!data->hasHtml());
+}
+
+void TestClipboard::replacesEarlierText()
+{
+    QtPlatform platform;
+    QVERIFY(platform.setClipboardText("first"));
+    QVERIFY(platform.setClipboardText("second"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("second"));
+}
+
+void TestClipboard::clear()
+{
+    QtPlatform platform;
+    QVERIFY(platform.setClipboardText("something"));
+    platform.clearClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+QTEST_MAIN(TestClipboard)
+#include "test_clipboard.moc"

@@ -1,0 +1,184 @@
+#include "fake_platform.h"
+#include "preview.h"
+#include "statement.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace tasvorin;
+
+namespace {
+
+using Call = FakePlatform::Call;
+
+GeneratedStatement Statement(const QString &title, const QStringList &lines, int button = 0,
+                             int icon = 0)
+{
+    DialogDescription description;
+    description.strTitle = title.toStdU16String();
+    description.strLine1 = lines.value(0).toStdU16String();
+    description.strLine2 = lines.value(1).toStdU16String();
+    description.strLine3 = lines.value(2).toStdU16String();
+    description.buttons = ButtonSet{button};
+    description.icon = IconChoice{icon};
+    return BuildStatement(description);
+}
+
+// A platform whose dialogs cannot be shown.
+class BrokenPlatform : public FakePlatform
+{
+public:
+    MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
+                            const QString &title) override
+    {
+        FakePlatform::messageBox(prompt, style, title);
+        throw std::runtime_error("no display");
+    }
+    QString inputBox(const QString &prompt, const QString &title) override
+    {
+        FakePlatform::inputBox(prompt, title);
+        throw std::runtime_error("no display");
+    }
+};
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preview_data();
+    void preview();
+    void answerIgnored();
+    void failingDialogSkipped_data();
+    void failingDialogSkipped();
+};
+
+void TestPreview::preview_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("style");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    const QString ask = "Please enter a title first.";
+    QTest::newRow("empty title, three lines")
+        << msg << "" << QStringList{"a", "b", "c"} << 2 << 2 << true << int(Call::MessageBox) << ask
+        << "ENTER TITLE" << 16;
+    QTest::newRow("empty title, input box")
+        << input << "" << QStringList{"a", "", ""} << 0 << 0 << true << int(Call::MessageBox) << ask
+        << "ENTER TITLE" << 16;
+    QTest::newRow("one-space title") << msg << " " << QStringList{"Hello", "", ""} << 0 << 0
+                                     << false << int(Call::MessageBox) << "Hello"
+                                     << " " << 64;
+    QTest::newRow("message, no lines")
+        << msg << "T" << QStringList{"", "", ""} << 1 << 1 << false << int(Call::MessageBox) << " "
+        << "T" << 33;
+    QTest::newRow("message, one line")
+        << msg << "T" << QStringList{"a", "", ""} << 0 << 3 << false << int(Call::MessageBox) << "a"
+        << "T" << 16;
+    QTest::newRow("message, two lines") << msg << "T" << QStringList{"a", "b", ""} << 0 << 0
+                                        << false << int(Call::MessageBox) << "a\nb"
+                                        << "T" << 64;
+    QTest::newRow("message, three lines, style 52")
+        << msg << "Greeting" << QStringList{"a", "b", "c"} << 2 << 2 << false
+        << int(Call::MessageBox) << "a\nb\nc"
+        << "Greeting" << 52;
+    QTest::newRow("message, lines 1 and 3") << msg << "T" << QStringList{"first", "", "third"} << 0
+                                            << 0 << false << int(Call::MessageBox) << "first"
+                                            << "T" << 64;
+    QTest::newRow("message, line 1 empty") << msg << "T" << QStringList{"", "second", ""} << 0 << 0
+                                           << false << int(Call::MessageBox) << " "
+                                           << "T" << 64;
+    QTest::newRow("texts verbatim")
+        << msg << "\"Q\"" << QStringList{"Say \"hi\"", "<b>x</b>", ""} << 0 << 0 << false
+        << int(Call::MessageBox) << "Say \"hi\"\n<b>x</b>"
+        << "\"Q\"" << 64;
+    QTest::newRow("input, no lines")
+        << input << "T" << QStringList{"", "", ""} << 0 << 0 << false << int(Call::InputBox) << " "
+        << "T" << 0;
+    QTest::newRow("input, one line") << input << "T" << QStringList{"Name?", "", ""} << 0 << 0
+                                     << false << int(Call::InputBox) << "Name?"
+                                     << "T" << 0;
+    QTest::newRow("input, three lines") << input << "Ask" << QStringList{"a", "b", "c"} << 3 << 1
+                                        << false << int(Call::InputBox) << "a\nb\nc"
+                                        << "Ask" << 0;
+    QTest::newRow("input, lines 1 and 3") << input << "T" << QStringList{"a", "", "c"} << 0 << 0
+                                          << false << int(Call::InputBox) << "a"
+                                          << "T" << 0;
+}
+
+void TestPreview::preview()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    QFETCH(int, button);
+    QFETCH(int, icon);
+    QFETCH(bool, missing);
+    QFETCH(int, call);
+    QFETCH(QString, prompt);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, style);
+
+    FakePlatform platform;
+    QCOMPARE(Preview(Statement(title, lines, button, icon), BoxKind(kind), platform), missing);
+
+    QCOMPARE(platform.calls.size(), 1);
+    const Call &shown = platform.calls.front();
+    QCOMPARE(int(shown.kind), call);
+    QCOMPARE(shown.prompt, prompt);
+    QCOMPARE(shown.title, shownTitle);
+    if (shown.kind == Call::MessageBox)
+        QCOMPARE(int(shown.style), style);
+}
+
+void TestPreview::answerIgnored()
+{
+    FakePlatform platform;
+    platform.messageAnswers.enqueue(MsgBoxResult::Cancel);
+    platform.messageAnswers.enqueue(MsgBoxResult::No);
+    platform.inputAnswers.enqueue("typed");
+
+    QCOMPARE(Preview(Statement("", {"a"}), BoxKind::MsgBox, platform), true);
+    QCOMPARE(Preview(Statement("T", {"a"}, 4), BoxKind::MsgBox, platform), false);
+    QCOMPARE(Preview(Statement("T", {"a"}), BoxKind::InputBox, platform), false);
+    QCOMPARE(platform.calls.size(), 3);
+    QVERIFY(platform.messageAnswers.isEmpty());
+    QVERIFY(platform.inputAnswers.isEmpty());
+}
+
+void TestPreview::failingDialogSkipped_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("missing");
+
+    QTest::newRow("missing-title message") << "" << int(BoxKind::MsgBox) << true;
+    QTest::newRow("message box") << "T" << int(BoxKind::MsgBox) << false;
+    QTest::newRow("input box") << "T" << int(BoxKind::InputBox) << false;
+}
+
+void TestPreview::failingDialogSkipped()
+{
+    QFETCH(QString, title);
+    QFETCH(int, kind);
+    QFETCH(bool, missing);
+
+    BrokenPlatform platform;
+    QCOMPARE(Preview(Statement(title, {"a"}), BoxKind(kind), platform), missing);
+    QCOMPARE(platform.calls.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestPreview)
+#include "test_preview.moc"
