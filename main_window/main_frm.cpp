@@ -1,1 +1,533 @@
 #include "main_frm.h"
+
+#include "about_frm.h"
+#include "preview.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace tasvorin {
+namespace {
+
+// Left, top, width and height in twips, 1440 to the inch.
+struct Twips
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// 96 dots per inch; Qt scales the pixels for denser screens.
+constexpr int kTwipsPerPixel = 15;
+constexpr int kClientWidth = 7140;
+constexpr int kClientHeight = 5175;
+
+// Rounded to the nearest pixel: several of the positions are not whole pixels.
+int Pixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect Pixels(Twips place)
+{
+    return QRect(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
+}
+
+constexpr char kIconTipMsgBox[] = "Please select an icon.";
+constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
+
+// The one message of our own beside the preview's: a silent failure would
+// leave the user pasting whatever the clipboard held before.
+constexpr char kNotCopiedPrompt[] = "The code could not be copied to the clipboard.";
+constexpr std::int16_t kNotCopiedStyle = 48; // exclamation, OK
+constexpr char kNotCopiedTitle[] = "Tasvorin";
+
+void SelectWholeText(QLineEdit *box)
+{
+    box->setSelection(0, int(box->text().length()));
+}
+
+// Tab enters an option group at its selected option, or at its first when
+// none is selected; the arrow keys move within the group.
+void KeepTabStopAtSelection(QButtonGroup *group)
+{
+    const QList<QAbstractButton *> buttons = group->buttons();
+    QAbstractButton *stop = group->checkedButton() ? group->checkedButton() : buttons.value(0);
+    for (QAbstractButton *button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace
+
+MainFrm::MainFrm(Platform &platform, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_platform(platform),
+      imglEerste(QSize(32, 32),
+                 {{QString::fromLatin1(resource::kFaceLeft), QStringLiteral("left")},
+                  {QString::fromLatin1(resource::kFaceRight), QStringLiteral("right")}})
+{
+    setObjectName(QStringLiteral("mainFrm"));
+    setWindowTitle(QStringLiteral("Tasvorin v1.0"));
+    setWindowIcon(ApplicationIcon());
+
+    createMenus();
+    auto *client = new QWidget;
+    setCentralWidget(client);
+    createControls(client);
+    setTabOrder();
+
+    Form_Load();
+
+    resize(Pixels(kClientWidth), Pixels(kClientHeight) + menuBar()->sizeHint().height());
+    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+    tbsEerste->setFocus();
+}
+
+void MainFrm::createMenus()
+{
+    struct MenuRow
+    {
+        const char *name;
+        const char *caption;
+        const char *itemName;
+        const char *itemCaption;
+        void (MainFrm::*handler)();
+    };
+    static constexpr MenuRow kMenus[] = {
+        {"mnuFile", "&File", "mnuExit", "&Exit", &MainFrm::mnuExit_Click},
+        {"mnuHelp", "&Help", "mnuAbout", "&About", &MainFrm::mnuAbout_Click},
+    };
+    for (const MenuRow &row : kMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
+        menu->setObjectName(QString::fromLatin1(row.name));
+        QAction *item = menu->addAction(QString::fromLatin1(row.itemCaption));
+        item->setObjectName(QString::fromLatin1(row.itemName));
+        connect(item, &QAction::triggered, this, row.handler);
+    }
+}
+
+void MainFrm::createControls(QWidget *client)
+{
+    // Created bottom to top: a later control lies over an earlier one.
+    tbsEerste = new QTabWidget(client);
+    tbsEerste->setObjectName(QStringLiteral("tbsEerste"));
+    tbsEerste->setGeometry(Pixels(Twips{240, 120, 6615, 4335}));
+    tbsEerste->setIconSize(QSize(16, 16));
+    struct TabRow
+    {
+        const char *caption;
+        const char *toolTip;
+    };
+    static constexpr TabRow kTabs[] = {
+        {"Message Box", "Use this option for message boxes."},
+        {"Input Box   ", "Use this when you want a inputbox."},
+    };
+    for (const TabRow &row : kTabs) {
+        const int tab = tbsEerste->addTab(new QWidget, QString::fromLatin1(row.caption));
+        tbsEerste->setTabToolTip(tab, QString::fromLatin1(row.toolTip));
+    }
+    setTabPicture(0, 1);
+    setTabPicture(1, 2);
+    connect(tbsEerste, &QTabWidget::currentChanged, this, &MainFrm::tbsEerste_Click);
+
+    struct CommandRow
+    {
+        QPushButton *MainFrm::*button;
+        const char *name;
+        Twips place;
+        const char *caption;
+        const char *toolTip;
+        void (MainFrm::*handler)();
+    };
+    static constexpr CommandRow kCommands[] = {
+        {&MainFrm::cmdPreview,
+         "cmdPreview",
+         {240, 4560, 1320, 495},
+         "&Preview",
+         "Click here to preview your master-creation.",
+         &MainFrm::cmdPreview_Click},
+        {&MainFrm::cmdCopy,
+         "cmdCopy",
+         {1920, 4560, 1320, 495},
+         "&Copy",
+         "Click here to copy the code to the clipboard.",
+         &MainFrm::cmdCopy_Click},
+        {&MainFrm::cmdClearall,
+         "cmdClearall",
+         {3720, 4560, 1320, 495},
+         "Clear &All",
+         "Click here to clear all the entries.",
+         &MainFrm::cmdClearall_Click},
+        {&MainFrm::cmdExit,
+         "cmdExit",
+         {5520, 4560, 1320, 495},
+         "&Exit",
+         "DUH....wonders whats this for??",
+         &MainFrm::cmdExit_Click},
+    };
+    for (const CommandRow &row : kCommands) {
+        auto *button = new QPushButton(QString::fromLatin1(row.caption), client);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(Pixels(row.place));
+        button->setToolTip(QString::fromLatin1(row.toolTip));
+        connect(button, &QPushButton::clicked, this, row.handler);
+        this->*row.button = button;
+    }
+    // Only drawn as the default here; keyPressEvent makes Enter press it.
+    cmdPreview->setDefault(true);
+
+    struct FrameRow
+    {
+        QGroupBox *MainFrm::*frame;
+        const char *name;
+        Twips place;
+        const char *caption;
+        const char *toolTip;
+    };
+    static constexpr FrameRow kFrames[] = {
+        {&MainFrm::Frame1,
+         "Frame1",
+         {720, 3240, 5655, 975},
+         "Button Options",
+         "Select a button-option"},
+        {&MainFrm::Frame2,
+         "Frame2",
+         {480, 480, 4575, 2775},
+         "Text",
+         "Insert all your text which you want to appear in the dialogbox."},
+        {&MainFrm::Frame3, "Frame3", {5160, 480, 1455, 2775}, "Icon", kIconTipMsgBox},
+    };
+    for (const FrameRow &row : kFrames) {
+        auto *frame = new QGroupBox(QString::fromLatin1(row.caption), client);
+        frame->setObjectName(QString::fromLatin1(row.name));
+        frame->setGeometry(Pixels(row.place));
+        frame->setToolTip(QString::fromLatin1(row.toolTip));
+        this->*row.frame = frame;
+    }
+
+    struct TextRow
+    {
+        const char *labelName;
+        Twips labelPlace;
+        const char *labelCaption;
+        QLineEdit *MainFrm::*box;
+        const char *name;
+        Twips place;
+        const char *text;
+    };
+    static constexpr TextRow kTexts[] = {
+        {"Label1",
+         {720, 320, 495, 255},
+         "Title",
+         &MainFrm::txtTitle,
+         "txtTitle",
+         {1320, 240, 2775, 315},
+         "Title comes here..."},
+        {"Label2",
+         {600, 780, 495, 255},
+         "Line 1",
+         &MainFrm::txtLine1,
+         "txtLine1",
+         {1320, 720, 2775, 285},
+         ""},
+        {"Label3",
+         {600, 1240, 495, 165},
+         "Line 2",
+         &MainFrm::txtLine2,
+         "txtLine2",
+         {1320, 1200, 2775, 285},
+         ""},
+        {"Label4",
+         {600, 1700, 615, 225},
+         "Line 3",
+         &MainFrm::txtLine3,
+         "txtLine3",
+         {1320, 1680, 2775, 285},
+         ""},
+        {"Label5",
+         {120, 2160, 975, 255},
+         "The variable:",
+         &MainFrm::txtVar,
+         "txtVar",
+         {1320, 2160, 2775, 315},
+         ""},
+    };
+    for (const TextRow &row : kTexts) {
+        auto *label = new QLabel(QString::fromLatin1(row.labelCaption), Frame2);
+        label->setObjectName(QString::fromLatin1(row.labelName));
+        label->setGeometry(Pixels(row.labelPlace));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto *box = new QLineEdit(QString::fromLatin1(row.text), Frame2);
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setGeometry(Pixels(row.place));
+        // QLineEdit would silently cut a pasted text at 32767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->installEventFilter(this);
+        this->*row.box = box;
+    }
+
+    struct ButtonRow
+    {
+        Twips place;
+        const char *caption;
+    };
+    static constexpr ButtonRow kButtons[] = {
+        {{120, 240, 615, 255}, "Ok"},
+        {{960, 240, 1215, 255}, "OK / Cancel"},
+        {{2400, 240, 1095, 255}, "Yes / No"},
+        {{3600, 240, 1455, 255}, "Retry / Cancel"},
+        {{120, 660, 2055, 195}, "Yes / No / Cancel"},
+        {{2400, 660, 2415, 255}, "Abort / Retry / Ignore"},
+    };
+    static_assert(std::size(kButtons) == kButtonCodes.size());
+    optButtonGroup = new QButtonGroup(this);
+    for (int i = 0; i < int(optButton.size()); ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(kButtons[i].caption), Frame1);
+        option->setObjectName(QStringLiteral("optButton(%1)").arg(i));
+        option->setGeometry(Pixels(kButtons[i].place));
+        optButtonGroup->addButton(option, i);
+        optButton[i] = option;
+    }
+
+    struct IconRow
+    {
+        Twips place;
+        const char *caption;
+        const char *accessibleName;
+        const char *picture;
+        Twips picturePlace;
+    };
+    static constexpr IconRow kIcons[] = {
+        {{1080, 360, 255, 255},
+         "Option1",
+         "Information",
+         resource::kInformation,
+         {480, 240, 480, 480}},
+        {{1080, 960, 255, 255}, "Option2", "Question", resource::kQuestion, {480, 840, 480, 480}},
+        {{1080, 1560, 255, 255},
+         "Option3",
+         "Exclamation",
+         resource::kExclamation,
+         {480, 1440, 480, 480}},
+        {{1080, 2160, 255, 255}, "Option4", "Stop", resource::kStop, {480, 2040, 480, 480}},
+    };
+    static_assert(std::size(kIcons) == kIconCodes.size());
+    optImgGroup = new QButtonGroup(this);
+    for (int i = 0; i < int(optImg.size()); ++i) {
+        const IconRow &row = kIcons[i];
+        auto *option = new QRadioButton(QString::fromLatin1(row.caption), Frame3);
+        option->setObjectName(QStringLiteral("optImg(%1)").arg(i));
+        option->setGeometry(Pixels(row.place));
+        // The caption is cut off at this width; a screen reader still needs
+        // to know which icon the option stands for.
+        option->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        optImgGroup->addButton(option, i);
+        optImg[i] = option;
+
+        auto *picture = new QLabel(Frame3);
+        picture->setObjectName(QStringLiteral("imgIcon%1").arg(i + 1));
+        const QRect place = Pixels(row.picturePlace);
+        picture->setGeometry(place);
+        picture->setPixmap(RenderPicture(QString::fromLatin1(row.picture), place.size()));
+    }
+
+    for (QButtonGroup *group : {optButtonGroup, optImgGroup}) {
+        connect(group, &QButtonGroup::buttonToggled, this,
+                [group] { KeepTabStopAtSelection(group); });
+    }
+}
+
+void MainFrm::setTabOrder()
+{
+    const QList<QWidget *> order = {tbsEerste,    cmdPreview,   cmdCopy,      cmdClearall,
+                                    cmdExit,      optButton[0], optButton[1], optButton[2],
+                                    optButton[3], optButton[4], optButton[5], txtTitle,
+                                    txtLine1,     txtLine2,     txtLine3,     txtVar,
+                                    optImg[0],    optImg[1],    optImg[2],    optImg[3]};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MainFrm::setTabPicture(int tab, int picture)
+{
+    tbsEerste->setTabIcon(tab, QIcon(imglEerste.picture(picture)));
+    tbsEerste->tabBar()->setTabData(tab, picture);
+}
+
+DialogDescription MainFrm::ReadDescription() const
+{
+    DialogDescription description;
+    description.strTitle = txtTitle->text().toStdU16String();
+    description.strLine1 = txtLine1->text().toStdU16String();
+    description.strLine2 = txtLine2->text().toStdU16String();
+    description.strLine3 = txtLine3->text().toStdU16String();
+    description.strVariable = txtVar->text().toStdU16String();
+    description.kind = tbsEerste->currentIndex() == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
+    description.buttons = ButtonSet{optButtonGroup->checkedId()};
+    if (const int icon = optImgGroup->checkedId(); icon >= 0)
+        description.icon = IconChoice{icon};
+    return description;
+}
+
+void MainFrm::Form_Load()
+{
+    optButton[0]->setChecked(true);
+    m_statement.intStyle = 0;
+    m_statement.intLineCount = 0;
+    optImg[0]->setChecked(true);
+}
+
+void MainFrm::cmdPreview_Click()
+{
+    DialogDescription description = ReadDescription();
+    const BoxKind kind = description.kind;
+    m_statement = BuildStatement(std::move(description));
+    if (Preview(m_statement, kind, m_platform))
+        txtTitle->setFocus(Qt::OtherFocusReason);
+}
+
+void MainFrm::cmdCopy_Click()
+{
+    m_statement = BuildStatement(ReadDescription());
+    m_platform.clearClipboard();
+    if (!m_platform.setClipboardText(QString::fromStdU16String(BuildAssignment(m_statement)))) {
+        m_platform.messageBox(QString::fromLatin1(kNotCopiedPrompt), kNotCopiedStyle,
+                              QString::fromLatin1(kNotCopiedTitle));
+    }
+}
+
+void MainFrm::cmdClearall_Click()
+{
+    for (QLineEdit *box : {txtTitle, txtLine1, txtLine2, txtLine3, txtVar})
+        box->setText(QString());
+    optButton[0]->setChecked(true);
+    optImg[0]->setChecked(true);
+    txtTitle->setFocus(Qt::OtherFocusReason);
+}
+
+void MainFrm::cmdExit_Click()
+{
+    close();
+}
+
+void MainFrm::mnuExit_Click()
+{
+    close();
+}
+
+void MainFrm::mnuAbout_Click()
+{
+    auto *about = new AboutFrm(this);
+    about->show();
+    setEnabled(false);
+}
+
+void MainFrm::tbsEerste_Click()
+{
+    const bool msgBox = tbsEerste->currentIndex() == 0;
+    setTabPicture(0, msgBox ? 1 : 2);
+    setTabPicture(1, msgBox ? 2 : 1);
+    if (msgBox) {
+        Frame1->setEnabled(true);
+        Frame3->setEnabled(true);
+        optImg[0]->setChecked(true);
+    } else {
+        Frame1->setEnabled(false);
+        Frame3->setEnabled(false);
+        optButton[1]->setChecked(true);
+        // An exclusive group refuses to lose its last selected option.
+        optImgGroup->setExclusive(false);
+        for (QRadioButton *option : optImg)
+            option->setChecked(false);
+        optImgGroup->setExclusive(true);
+    }
+    Frame3->setToolTip(QString::fromLatin1(msgBox ? kIconTipMsgBox : kIconTipInputBox));
+}
+
+void MainFrm::txtTitle_GotFocus()
+{
+    SelectWholeText(txtTitle);
+}
+
+void MainFrm::txtLine1_GotFocus()
+{
+    SelectWholeText(txtLine1);
+}
+
+void MainFrm::txtLine2_GotFocus()
+{
+    SelectWholeText(txtLine2);
+}
+
+void MainFrm::txtLine3_GotFocus()
+{
+    SelectWholeText(txtLine3);
+}
+
+void MainFrm::txtVar_GotFocus()
+{
+    SelectWholeText(txtVar);
+}
+
+bool MainFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    const std::pair<QLineEdit *, void (MainFrm::*)()> boxes[] = {
+        {txtTitle, &MainFrm::txtTitle_GotFocus}, {txtLine1, &MainFrm::txtLine1_GotFocus},
+        {txtLine2, &MainFrm::txtLine2_GotFocus}, {txtLine3, &MainFrm::txtLine3_GotFocus},
+        {txtVar, &MainFrm::txtVar_GotFocus},
+    };
+    for (const auto &[box, gotFocus] : boxes) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            // Coming back from a dialog or a menu is not entering the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+            (this->*gotFocus)();
+            m_boxEnteredByClick = reason == Qt::MouseFocusReason ? box : nullptr;
+        } else if (event->type() == QEvent::MouseButtonPress && m_boxEnteredByClick == box) {
+            m_boxEnteredByClick = nullptr;
+            // The press would put the cursor where it fell and drop the
+            // selection just made.
+            return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        }
+        return false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrm::keyPressEvent(QKeyEvent *event)
+{
+    // Keys no control takes arrive here: Enter, from a text box too, is
+    // the default button's.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        cmdPreview->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace tasvorin

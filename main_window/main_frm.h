@@ -1,12 +1,87 @@
+// The window through which the tool is used: the tab strip that picks the
+// dialog kind, the text boxes, the button and icon options, and the commands.
 #pragma once
+
+#include "pictures.h"
 #include "platform.h"
+#include "statement.h"
+
 #include <QMainWindow>
+
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
 namespace tasvorin {
+
 class MainFrm : public QMainWindow
 {
+    Q_OBJECT
+
 public:
-    explicit MainFrm(Platform &platform, QWidget *parent = nullptr) : QMainWindow(parent), m_platform(platform) {}
+    explicit MainFrm(Platform &platform, QWidget *parent = nullptr);
+
+    // What the controls describe right now.
+    DialogDescription ReadDescription() const;
+    // The result of the last Preview or Copy.
+    const GeneratedStatement &statement() const { return m_statement; }
+
+public slots:
+    void Form_Load();
+    void cmdPreview_Click();
+    void cmdCopy_Click();
+    void cmdClearall_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void tbsEerste_Click();
+    void txtTitle_GotFocus();
+    void txtLine1_GotFocus();
+    void txtLine2_GotFocus();
+    void txtLine3_GotFocus();
+    void txtVar_GotFocus();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void createMenus();
+    void createControls(QWidget *client);
+    void setTabOrder();
+    void setTabPicture(int tab, int picture);
+
     Platform &m_platform;
+    GeneratedStatement m_statement;
+    ImageList imglEerste;
+
+    QTabWidget *tbsEerste = nullptr;
+    QPushButton *cmdPreview = nullptr;
+    QPushButton *cmdCopy = nullptr;
+    QPushButton *cmdClearall = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    QLineEdit *txtLine1 = nullptr;
+    QLineEdit *txtLine2 = nullptr;
+    QLineEdit *txtLine3 = nullptr;
+    QLineEdit *txtVar = nullptr;
+    std::array<QRadioButton *, 6> optButton{};
+    std::array<QRadioButton *, 4> optImg{};
+    QButtonGroup *optButtonGroup = nullptr;
+    QButtonGroup *optImgGroup = nullptr;
+
+    // A click that gives a text box the focus must not undo the selection
+    // its focus handler just made.
+    QLineEdit *m_boxEnteredByClick = nullptr;
 };
+
 } // namespace tasvorin
