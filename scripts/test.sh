@@ -1,6 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, then runs every test twice: built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, then the
+# normal build in build/, whose CTest summary ends the output. Exits non-zero
+# at the first stage that fails.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+stage() {
+    printf '\n==== %s ====\n\n' "$*"
+}
+
+stage "Sanitizer build (ASan + UBSan): build-asan/"
+configure_and_build "$ROOT/build-asan" -DTASVORIN_SANITIZE=ON -DTASVORIN_BUILD_BENCHMARKS=OFF
+stage "Sanitizer tests"
+ctest --test-dir "$ROOT/build-asan" --output-on-failure --parallel "$(nproc)"
+
+stage "Normal build: build/"
 configure_and_build "$BUILD"
+stage "Tests"
 cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)"

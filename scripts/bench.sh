@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every benchmark on its own Xvfb
+# display (the real xcb platform, as on a desktop). Each benchmark prints
+# Google Benchmark's table and a closing ratio line; the ratios are repeated at
+# the end. Name benchmarks to run only those: scripts/bench.sh bench_startup
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+configure_and_build "$BUILD"
+
+benchmarks=("$@")
+[ ${#benchmarks[@]} -gt 0 ] ||
+    benchmarks=(bench_statement bench_startup bench_memory bench_preview bench_idle)
+
+scratch=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$scratch/display")"
+export QT_QPA_PLATFORM=xcb
+
+echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs), $(nproc) CPUs;" \
+    "Xvfb display $DISPLAY"
+for name in "${benchmarks[@]}"; do
+    printf '\n==== %s ====\n\n' "$name"
+    "$BUILD/bench/$name" | tee -a "$scratch/all.txt"
+done
+printf '\n==== Ratios ====\n\n'
+grep ' ratio' "$scratch/all.txt"
