@@ -1,10 +1,159 @@
 #include "about_frm.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <iterator>
+
 namespace tasvorin {
 
-AboutFrm::AboutFrm(QWidget *mainWindow) : m_mainWindow(mainWindow)
+namespace {
+
+// Layout figures are in twips, 15 to a pixel at 96 dots per inch.
+constexpr int Pixels(int twips)
 {
+    return twips / 15;
+}
+
+QRect FromTwips(int left, int top, int width, int height)
+{
+    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+}
+
+constexpr int kClientWidth = 4680;
+constexpr int kClientHeight = 3195;
+constexpr int kFirstIntervalMs = 1000;
+
+// One step of the blink: the picture to show, then how long it stays.
+struct Frame
+{
+    int picture;
+    int intervalMs;
+    std::int16_t next;
+};
+
+constexpr Frame kFrames[] = {
+    {1, 2000, 1},
+    {2, 1000, 0},
+};
+
+} // namespace
+
+AboutFrm::AboutFrm(QWidget *mainWindow)
+    : m_mainWindow(mainWindow),
+      imgListTry(QSize(400, 400), {{QString::fromLatin1(resource::kSpiderOpen), {}},
+                                   {QString::fromLatin1(resource::kSpiderClosed), {}}})
+{
+    setObjectName(QStringLiteral("aboutFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("About Tas-Vorin"));
+    setWindowIcon(ApplicationIcon());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(255, 128, 128));
+    setPalette(background);
+    setAutoFillBackground(true);
+    resize(Pixels(kClientWidth), Pixels(kClientHeight));
+
+    createControls();
+    centreOverMainWindow();
+    Form_Load();
+}
+
+void AboutFrm::createControls()
+{
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Label1 = new QLabel(tr("Tas-Vorin V1.0"), this);
+    Label2 = new QLabel(tr("The Tasvorin team"), this);
+    // The labels lie over the picture and must not hide it.
+    Label1->setAutoFillBackground(false);
+    Label2->setAutoFillBackground(false);
+    Command1 = new QPushButton(tr("&Close"), this);
+    Command1->setFocus();
+
+    // From the bottom of the stacking order to the top.
+    const struct
+    {
+        QWidget *widget;
+        const char *name;
+        QRect geometry;
+    } controls[] = {
+        {Image1, "Image1", FromTwips(360, 360, 3960, 2385)},
+        {Label1, "Label1", FromTwips(120, 240, 1215, 255)},
+        {Label2, "Label2", FromTwips(1800, 1680, 1815, 255)},
+        {Command1, "Command1", FromTwips(1560, 2640, 1215, 375)},
+    };
+    for (const auto &control : controls) {
+        control.widget->setObjectName(QString::fromLatin1(control.name));
+        control.widget->setGeometry(control.geometry);
+        control.widget->raise();
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &AboutFrm::Timer1_Timer);
+    connect(Command1, &QPushButton::clicked, this, &AboutFrm::Command1_Click);
+    Timer1->start(kFirstIntervalMs);
+}
+
+// Over the main window while it is on screen, otherwise in the middle of the
+// screen. Client areas are matched because frames are unknown until shown.
+void AboutFrm::centreOverMainWindow()
+{
+    QRect area;
+    if (m_mainWindow && m_mainWindow->isVisible())
+        area = m_mainWindow->window()->geometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (!area.isValid())
+        return;
+    QRect client(QPoint(), size());
+    client.moveCenter(area.center());
+    setGeometry(client);
+}
+
+void AboutFrm::Form_Load()
+{
+    intFrame = 0;
+}
+
+void AboutFrm::Timer1_Timer()
+{
+    ShowNextFrame();
+}
+
+void AboutFrm::ShowNextFrame()
+{
+    if (intFrame < 0 || intFrame >= std::ssize(kFrames))
+        return;
+    const Frame &frame = kFrames[intFrame];
+    Image1->setPixmap(imgListTry.picture(frame.picture));
+    intFrame = frame.next;
+    Timer1->setInterval(frame.intervalMs);
+}
+
+void AboutFrm::Command1_Click()
+{
+    close();
+}
+
+void AboutFrm::Form_Unload()
+{
+    Timer1->stop();
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(true);
+}
+
+void AboutFrm::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
 }
 
 } // namespace tasvorin

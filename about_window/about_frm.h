@@ -1,6 +1,16 @@
+// The About window: the program's name, a credit line and a blinking spider.
 #pragma once
 
+#include "pictures.h"
+
+#include <QPointer>
 #include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QTimer;
 
 namespace tasvorin {
 
@@ -8,11 +18,34 @@ namespace tasvorin {
 // when it closes.
 class AboutFrm : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit AboutFrm(QWidget *mainWindow);
 
+    void Form_Load();
+    void Timer1_Timer();
+    void ShowNextFrame();
+    void Command1_Click();
+    void Form_Unload();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    QWidget *m_mainWindow;
+    void createControls();
+    void centreOverMainWindow();
+
+    QPointer<QWidget> m_mainWindow;
+    ImageList imgListTry;
+    // 0: picture 1 is next, 1: picture 2 is next.
+    std::int16_t intFrame = 0;
+
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QTimer *Timer1 = nullptr;
 };
 
 } // namespace tasvorin
