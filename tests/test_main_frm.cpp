@@ -1,0 +1,728 @@
+#include "fake_platform.h"
+#include "main_frm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using tasvorin::FakePlatform;
+using tasvorin::MainFrm;
+
+using Call = FakePlatform::Call;
+
+class TestMainFrm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void captions_data();
+    void captions();
+    void tabsAndMenus();
+    void iconOptionsSayTheirIcon();
+    void geometry_data();
+    void geometry();
+    void clientAreaAndWindow();
+    void controlsStayOnResize();
+
+    void copyAtStart();
+    void copyFailureIsReported();
+    void enterPreviews_data();
+    void enterPreviews();
+    void missingTitleFocusesTitle();
+    void clearAll_data();
+    void clearAll();
+    void entrySelectsWholeText_data();
+    void entrySelectsWholeText();
+
+    void switchingTabs_data();
+    void switchingTabs();
+    void pointerOverStripKeepsChoice_data();
+    void pointerOverStripKeepsChoice();
+
+    void focusOrder();
+    void groupIsEnteredAtSelection_data();
+    void groupIsEnteredAtSelection();
+
+    void longPastedLineIsCopiedWhole();
+    void markupAndQuotesStayAsTyped();
+
+    void closingEndsProgram_data();
+    void closingEndsProgram();
+    void aboutDisablesMainWindow();
+
+private:
+    template <class T = QWidget> T *find(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    QTabWidget *strip() const { return find<QTabWidget>(QStringLiteral("tbsEerste")); }
+    QLineEdit *box(const char *name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
+    QRadioButton *option(const QString &name) const { return find<QRadioButton>(name); }
+    QString focusName() const;
+    int tabPicture(int tab) const { return strip()->tabBar()->tabData(tab).toInt(); }
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void clickTab(int tab);
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainFrm> m_window;
+};
+
+void TestMainFrm::init()
+{
+    m_platform = std::make_unique<FakePlatform>();
+    m_window = std::make_unique<MainFrm>(*m_platform);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMainFrm::cleanup()
+{
+    m_window.reset();
+    m_platform.reset();
+}
+
+QString TestMainFrm::focusName() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return QStringLiteral("<none>");
+    if (focus == strip()->tabBar())
+        return strip()->objectName();
+    return focus->objectName();
+}
+
+void TestMainFrm::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void TestMainFrm::clickTab(int tab)
+{
+    QTabBar *bar = strip()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+void TestMainFrm::startState()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("mainFrm"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tasvorin v1.0"));
+    QVERIFY(!m_window->windowIcon().isNull());
+    QCOMPARE(strip()->currentIndex(), 0);
+    QCOMPARE(focusName(), QStringLiteral("tbsEerste"));
+    QCOMPARE(box("txtTitle")->text(), QStringLiteral("Title comes here..."));
+    for (const char *name : {"txtLine1", "txtLine2", "txtLine3", "txtVar"})
+        QVERIFY2(box(name)->text().isEmpty(), name);
+    QVERIFY(option(QStringLiteral("optButton(0)"))->isChecked());
+    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QVERIFY(find(QStringLiteral("Frame1"))->isEnabled());
+    QVERIFY(find(QStringLiteral("Frame3"))->isEnabled());
+    QCOMPARE(tabPicture(0), 1);
+    QCOMPARE(tabPicture(1), 2);
+    QVERIFY(find<QPushButton>(QStringLiteral("cmdPreview"))->isDefault());
+    QCOMPARE(m_window->statement().intStyle, 0);
+    QCOMPARE(m_window->statement().intLineCount, 0);
+    QVERIFY(m_window->statement().strCode.empty());
+}
+
+void TestMainFrm::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+
+    const auto row = [](const char *name, const char *caption, const char *toolTip) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption)
+                            << QString::fromLatin1(toolTip);
+    };
+    row("cmdPreview", "&Preview", "Click here to preview your master-creation.");
+    row("cmdCopy", "&Copy", "Click here to copy the code to the clipboard.");
+    row("cmdClearall", "Clear &All", "Click here to clear all the entries.");
+    row("cmdExit", "&Exit", "DUH....wonders whats this for??");
+    row("Frame1", "Button Options", "Select a button-option");
+    row("Frame2", "Text", "Insert all your text which you want to appear in the dialogbox.");
+    row("Frame3", "Icon", "Please select an icon.");
+    row("Label1", "Title", "");
+    row("Label2", "Line 1", "");
+    row("Label3", "Line 2", "");
+    row("Label4", "Line 3", "");
+    row("Label5", "The variable:", "");
+    row("optButton(0)", "Ok", "");
+    row("optButton(1)", "OK / Cancel", "");
+    row("optButton(2)", "Yes / No", "");
+    row("optButton(3)", "Retry / Cancel", "");
+    row("optButton(4)", "Yes / No / Cancel", "");
+    row("optButton(5)", "Abort / Retry / Ignore", "");
+    row("optImg(0)", "Option1", "");
+    row("optImg(1)", "Option2", "");
+    row("optImg(2)", "Option3", "");
+    row("optImg(3)", "Option4", "");
+}
+
+void TestMainFrm::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+
+    QWidget *widget = find(name);
+    QVERIFY(widget);
+    QString shown;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown = button->text();
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        shown = frame->title();
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    QCOMPARE(shown, caption);
+    QCOMPARE(widget->toolTip(), toolTip);
+}
+
+void TestMainFrm::tabsAndMenus()
+{
+    QTabWidget *tabs = strip();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Message Box"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Input Box   "));
+    QCOMPARE(tabs->tabToolTip(0), QStringLiteral("Use this option for message boxes."));
+    QCOMPARE(tabs->tabToolTip(1), QStringLiteral("Use this when you want a inputbox."));
+    QVERIFY(tabs->toolTip().isEmpty());
+    QCOMPARE(tabs->iconSize(), QSize(16, 16));
+    QVERIFY(!tabs->tabIcon(0).isNull());
+
+    const tasvorin::ImageList faces(
+        QSize(32, 32),
+        {{QString::fromLatin1(tasvorin::resource::kFaceLeft), QStringLiteral("left")},
+         {QString::fromLatin1(tasvorin::resource::kFaceRight), QStringLiteral("right")}});
+    QCOMPARE(tabs->tabIcon(0).pixmap(QSize(32, 32)).toImage(), faces.picture(1).toImage());
+    QCOMPARE(tabs->tabIcon(1).pixmap(QSize(32, 32)).toImage(), faces.picture(2).toImage());
+
+    const QList<QMenu *> menus = m_window->menuBar()->findChildren<QMenu *>();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(menus[0]->title(), QStringLiteral("&File"));
+    QCOMPARE(menus[0]->actions().size(), 1);
+    QCOMPARE(menus[0]->actions()[0]->objectName(), QStringLiteral("mnuExit"));
+    QCOMPARE(menus[0]->actions()[0]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(menus[1]->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(menus[1]->title(), QStringLiteral("&Help"));
+    QCOMPARE(menus[1]->actions().size(), 1);
+    QCOMPARE(menus[1]->actions()[0]->objectName(), QStringLiteral("mnuAbout"));
+    QCOMPARE(menus[1]->actions()[0]->text(), QStringLiteral("&About"));
+}
+
+void TestMainFrm::iconOptionsSayTheirIcon()
+{
+    const char *names[] = {"Information", "Question", "Exclamation", "Stop"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(option(QStringLiteral("optImg(%1)").arg(i))->accessibleName(),
+                 QString::fromLatin1(names[i]));
+        auto *picture = find<QLabel>(QStringLiteral("imgIcon%1").arg(i + 1));
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+    }
+}
+
+void TestMainFrm::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    // Twips over 15, to the nearest pixel; inside a frame, from the frame.
+    QTest::newRow("tbsEerste") << "tbsEerste" << QRect(16, 8, 441, 289);
+    QTest::newRow("cmdPreview") << "cmdPreview" << QRect(16, 304, 88, 33);
+    QTest::newRow("cmdExit") << "cmdExit" << QRect(368, 304, 88, 33);
+    QTest::newRow("Frame1") << "Frame1" << QRect(48, 216, 377, 65);
+    QTest::newRow("Frame2") << "Frame2" << QRect(32, 32, 305, 185);
+    QTest::newRow("Frame3") << "Frame3" << QRect(344, 32, 97, 185);
+    QTest::newRow("Label1") << "Label1" << QRect(48, 21, 33, 17);
+    QTest::newRow("Label3") << "Label3" << QRect(40, 83, 33, 11);
+    QTest::newRow("txtTitle") << "txtTitle" << QRect(88, 16, 185, 21);
+    QTest::newRow("txtVar") << "txtVar" << QRect(88, 144, 185, 21);
+    QTest::newRow("optButton(4)") << "optButton(4)" << QRect(8, 44, 137, 13);
+    QTest::newRow("optButton(5)") << "optButton(5)" << QRect(160, 44, 161, 17);
+    QTest::newRow("optImg(3)") << "optImg(3)" << QRect(72, 144, 17, 17);
+    QTest::newRow("imgIcon4") << "imgIcon4" << QRect(32, 136, 32, 32);
+}
+
+void TestMainFrm::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QWidget *widget = find(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), pixels);
+}
+
+void TestMainFrm::clientAreaAndWindow()
+{
+    QWidget *client = m_window->centralWidget();
+    QCOMPARE(client->size(), QSize(476, 345));
+    QCOMPARE(client->y(), m_window->menuBar()->geometry().bottom() + 1);
+
+    const QPoint screenCentre = m_window->screen()->availableGeometry().center();
+    QVERIFY2((m_window->geometry().center() - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("window centre (%1, %2)")
+                            .arg(m_window->geometry().center().x())
+                            .arg(m_window->geometry().center().y())));
+
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(m_window->minimumSize() != m_window->maximumSize());
+
+    // Later controls lie over earlier ones: the frames over the strip.
+    const QObjectList order = client->children();
+    QCOMPARE(order.indexOf(strip()) < order.indexOf(find(QStringLiteral("Frame1"))), true);
+    QCOMPARE(order.indexOf(find(QStringLiteral("Frame1"))) <
+                 order.indexOf(find(QStringLiteral("Frame3"))),
+             true);
+    QCOMPARE(client->childAt(QPoint(200, 200)), find(QStringLiteral("Frame2")));
+    QCOMPARE(client->childAt(QPoint(400, 275)), find(QStringLiteral("Frame1")));
+}
+
+void TestMainFrm::controlsStayOnResize()
+{
+    const QStringList names = {"tbsEerste", "cmdExit", "Frame1", "Frame3", "txtVar"};
+    QList<QRect> before;
+    for (const QString &name : names)
+        before.append(find(name)->geometry());
+
+    for (const QSize size : {QSize(900, 700), QSize(200, 150)}) {
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(find(names[i])->geometry(), before[i]);
+    }
+}
+
+void TestMainFrm::copyAtStart()
+{
+    m_platform->clipboard = QStringLiteral("stale");
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = MsgBox(\" \", 64,\"Title comes here...\")"));
+    QCOMPARE(m_platform->calls.size(), 2);
+    QCOMPARE(m_platform->calls[0].kind, Call::ClearClipboard);
+    QCOMPARE(m_platform->calls[1].kind, Call::SetClipboardText);
+    QCOMPARE(m_window->statement().intStyle, 64);
+}
+
+void TestMainFrm::copyFailureIsReported()
+{
+    m_platform->clipboardWorks = false;
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+
+    QCOMPARE(m_platform->calls.size(), 3);
+    QCOMPARE(m_platform->calls[1].kind, Call::SetClipboardText);
+    const Call &told = m_platform->calls[2];
+    QCOMPARE(told.kind, Call::MessageBox);
+    QCOMPARE(told.prompt, QStringLiteral("The code could not be copied to the clipboard."));
+    QCOMPARE(told.style, std::int16_t(48));
+    QCOMPARE(told.title, QStringLiteral("Tasvorin"));
+}
+
+void TestMainFrm::enterPreviews_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Return in txtLine1") << "txtLine1" << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter in txtTitle")
+        << "txtTitle" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Return in txtVar") << "txtVar" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Return on the strip") << "tbsEerste" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Return on an option") << "optButton(0)" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Return on Copy") << "cmdCopy" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Return on Preview") << "cmdPreview" << int(Qt::Key_Return) << 0;
+}
+
+void TestMainFrm::enterPreviews()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    box("txtTitle")->setFocus();
+    QTest::keyClicks(box("txtTitle"), QStringLiteral("Greeting"));
+    box("txtLine1")->setFocus();
+    QTest::keyClicks(box("txtLine1"), QStringLiteral("Hello"));
+    find(focus)->setFocus();
+    QCOMPARE(focusName(), focus);
+    pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(m_platform->calls.size(), 1);
+    const Call &shown = m_platform->calls[0];
+    QCOMPARE(shown.kind, Call::MessageBox);
+    QCOMPARE(shown.prompt, QStringLiteral("Hello"));
+    QCOMPARE(shown.style, std::int16_t(64));
+    QCOMPARE(shown.title, QStringLiteral("Greeting"));
+    QCOMPARE(QString::fromStdU16String(m_window->statement().strCode),
+             QStringLiteral("MsgBox(\"Hello\", 64,\"Greeting\")"));
+}
+
+void TestMainFrm::missingTitleFocusesTitle()
+{
+    box("txtTitle")->clear();
+    box("txtLine1")->setFocus();
+    QTest::keyClicks(box("txtLine1"), QStringLiteral("a"));
+    pressKey(Qt::Key_Return);
+
+    QCOMPARE(m_platform->calls.size(), 1);
+    QCOMPARE(m_platform->calls[0].prompt, QStringLiteral("Please enter a title first."));
+    QCOMPARE(m_platform->calls[0].style, std::int16_t(16));
+    QCOMPARE(m_platform->calls[0].title, QStringLiteral("ENTER TITLE"));
+    QCOMPARE(focusName(), QStringLiteral("txtTitle"));
+    QVERIFY(!box("txtTitle")->hasSelectedText());
+    QCOMPARE(QString::fromStdU16String(m_window->statement().strCode),
+             QStringLiteral("MsgBox(\"a\", 64,\"\")"));
+
+    // Typing now fills the title; nothing of the old line is kept there.
+    QTest::keyClicks(box("txtTitle"), QStringLiteral("T"));
+    QCOMPARE(box("txtTitle")->text(), QStringLiteral("T"));
+}
+
+void TestMainFrm::clearAll_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("message box") << 0;
+    QTest::newRow("input box") << 1;
+}
+
+void TestMainFrm::clearAll()
+{
+    QFETCH(int, tab);
+
+    for (const char *name : {"txtTitle", "txtLine1", "txtLine2", "txtLine3", "txtVar"})
+        box(name)->setText(QStringLiteral("text"));
+    option(QStringLiteral("optButton(3)"))->click();
+    option(QStringLiteral("optImg(2)"))->click();
+    strip()->setCurrentIndex(tab);
+    QTest::mouseClick(find(QStringLiteral("cmdClearall")), Qt::LeftButton);
+
+    for (const char *name : {"txtTitle", "txtLine1", "txtLine2", "txtLine3", "txtVar"})
+        QVERIFY2(box(name)->text().isEmpty(), name);
+    QVERIFY(option(QStringLiteral("optButton(0)"))->isChecked());
+    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QCOMPARE(focusName(), QStringLiteral("txtTitle"));
+    QCOMPARE(strip()->currentIndex(), tab);
+    QCOMPARE(find(QStringLiteral("Frame1"))->isEnabled(), tab == 0);
+    QCOMPARE(find(QStringLiteral("Frame3"))->isEnabled(), tab == 0);
+    QVERIFY(m_platform->calls.isEmpty());
+}
+
+void TestMainFrm::entrySelectsWholeText_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("from");
+
+    QTest::newRow("Tab into txtTitle") << "txtTitle"
+                                       << "tab"
+                                       << "optButton(0)";
+    QTest::newRow("Tab into txtLine2") << "txtLine2"
+                                       << "tab"
+                                       << "txtLine1";
+    QTest::newRow("Tab into txtVar") << "txtVar"
+                                     << "tab"
+                                     << "txtLine3";
+    QTest::newRow("Shift+Tab into txtLine3") << "txtLine3"
+                                             << "backtab"
+                                             << "txtVar";
+    QTest::newRow("Shift+Tab into txtVar") << "txtVar"
+                                           << "backtab"
+                                           << "optImg(0)";
+    QTest::newRow("program into txtLine1") << "txtLine1"
+                                           << "program"
+                                           << "cmdCopy";
+    QTest::newRow("click into txtTitle") << "txtTitle"
+                                         << "click"
+                                         << "cmdCopy";
+    QTest::newRow("click into txtLine3") << "txtLine3"
+                                         << "click"
+                                         << "txtLine1";
+}
+
+void TestMainFrm::entrySelectsWholeText()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, how);
+    QFETCH(QString, from);
+
+    QLineEdit *entered = find<QLineEdit>(target);
+    entered->setText(QStringLiteral("old words"));
+    entered->setCursorPosition(3);
+    find(from)->setFocus();
+    QCOMPARE(focusName(), from);
+
+    if (how == QLatin1String("tab"))
+        pressKey(Qt::Key_Tab);
+    else if (how == QLatin1String("backtab"))
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (how == QLatin1String("program"))
+        entered->setFocus();
+    else
+        QTest::mouseClick(entered, Qt::LeftButton, {}, QPoint(10, entered->height() / 2));
+
+    QCOMPARE(focusName(), target);
+    QCOMPARE(entered->selectedText(), QStringLiteral("old words"));
+    QTest::keyClicks(entered, QStringLiteral("new"));
+    QCOMPARE(entered->text(), QStringLiteral("new"));
+}
+
+void TestMainFrm::switchingTabs_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("click") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void TestMainFrm::switchingTabs()
+{
+    QFETCH(bool, byKeyboard);
+    QWidget *frame1 = find(QStringLiteral("Frame1"));
+    QWidget *frame3 = find(QStringLiteral("Frame3"));
+    const auto select = [&](int tab) {
+        if (byKeyboard) {
+            strip()->setFocus();
+            pressKey(tab == 1 ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            clickTab(tab);
+        }
+    };
+    option(QStringLiteral("optImg(2)"))->click();
+
+    select(1);
+    QCOMPARE(strip()->currentIndex(), 1);
+    QCOMPARE(tabPicture(0), 2);
+    QCOMPARE(tabPicture(1), 1);
+    QVERIFY(!frame1->isEnabled());
+    QVERIFY(!frame3->isEnabled());
+    QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!option(QStringLiteral("optImg(%1)").arg(i))->isChecked());
+    QCOMPARE(frame3->toolTip(), QStringLiteral("You can't select an icon for an inputbox."));
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = InputBox(\"\",\"Title comes here...\")"));
+    QVERIFY(!m_window->ReadDescription().icon.index.has_value());
+
+    select(0);
+    QCOMPARE(strip()->currentIndex(), 0);
+    QCOMPARE(tabPicture(0), 1);
+    QCOMPARE(tabPicture(1), 2);
+    QVERIFY(frame1->isEnabled());
+    QVERIFY(frame3->isEnabled());
+    QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
+    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QCOMPARE(frame3->toolTip(), QStringLiteral("Please select an icon."));
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
+}
+
+void TestMainFrm::pointerOverStripKeepsChoice_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("style");
+
+    QTest::newRow("question, Yes / No") << 1 << 2 << 36;
+    QTest::newRow("question, Ok") << 1 << 0 << 32;
+    QTest::newRow("exclamation, Retry / Cancel") << 2 << 3 << 53;
+    QTest::newRow("stop, Abort / Retry / Ignore") << 3 << 5 << 18;
+}
+
+void TestMainFrm::pointerOverStripKeepsChoice()
+{
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, style);
+
+    QTest::mouseClick(option(QStringLiteral("optImg(%1)").arg(icon)), Qt::LeftButton);
+    QTest::mouseClick(option(QStringLiteral("optButton(%1)").arg(buttons)), Qt::LeftButton);
+
+    // On the way to the command buttons the pointer crosses the strip's
+    // margin below the frames, and its tabs.
+    QTabWidget *tabs = strip();
+    const QList<QPoint> path = {QPoint(10, 275), QPoint(100, 280), QPoint(300, 286),
+                                tabs->tabBar()->tabRect(0).center() + tabs->tabBar()->pos()};
+    QWidget *client = m_window->centralWidget();
+    for (const QPoint &at : path) {
+        QWidget *under = client->childAt(tabs->mapTo(client, at));
+        QVERIFY(under == tabs || tabs->isAncestorOf(under));
+        QTest::mouseMove(tabs, at);
+        QMouseEvent move(QEvent::MouseMove, at, tabs->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(tabs, &move);
+    }
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+
+    QVERIFY(option(QStringLiteral("optImg(%1)").arg(icon))->isChecked());
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = MsgBox(\" \", %1,\"Title comes here...\")").arg(style));
+}
+
+void TestMainFrm::focusOrder()
+{
+    const QStringList forward = {"tbsEerste", "cmdPreview",   "cmdCopy",  "cmdClearall",
+                                 "cmdExit",   "optButton(0)", "txtTitle", "txtLine1",
+                                 "txtLine2",  "txtLine3",     "txtVar",   "optImg(0)",
+                                 "tbsEerste"};
+    QCOMPARE(focusName(), forward[0]);
+    for (int i = 1; i < forward.size(); ++i) {
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(focusName(), forward[i]);
+    }
+    for (int i = forward.size() - 2; i >= 0; --i) {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), forward[i]);
+    }
+}
+
+void TestMainFrm::groupIsEnteredAtSelection_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("byClick");
+
+    QTest::newRow("buttons, by program") << "cmdExit"
+                                         << "optButton(3)" << false;
+    QTest::newRow("buttons, by click") << "cmdExit"
+                                       << "optButton(5)" << true;
+    QTest::newRow("icons, by program") << "txtVar"
+                                       << "optImg(2)" << false;
+    QTest::newRow("icons, by click") << "txtVar"
+                                     << "optImg(1)" << true;
+}
+
+void TestMainFrm::groupIsEnteredAtSelection()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, selected);
+    QFETCH(bool, byClick);
+
+    if (byClick)
+        QTest::mouseClick(option(selected), Qt::LeftButton);
+    else
+        option(selected)->setChecked(true);
+    find(from)->setFocus();
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focusName(), selected);
+    // A second Tab leaves the group.
+    pressKey(Qt::Key_Tab);
+    QVERIFY(!focusName().startsWith(selected.left(selected.indexOf(QLatin1Char('(')))));
+}
+
+void TestMainFrm::longPastedLineIsCopiedWhole()
+{
+    const QString text(1 << 20, QLatin1Char('x'));
+    QApplication::clipboard()->setText(text);
+    QLineEdit *line = box("txtLine1");
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text().size(), text.size());
+
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard, QStringLiteral("Message = MsgBox(\"") + text +
+                                        QStringLiteral("\", 64,\"Title comes here...\")"));
+
+    QTest::mouseClick(find(QStringLiteral("cmdPreview")), Qt::LeftButton);
+    QCOMPARE(m_platform->calls.last().kind, Call::MessageBox);
+    QCOMPARE(m_platform->calls.last().prompt, text);
+}
+
+void TestMainFrm::markupAndQuotesStayAsTyped()
+{
+    const QString title = QStringLiteral("<i>Say \"hi\"</i>");
+    const QString line = QStringLiteral("<b>bold</b> & \"q\"");
+    box("txtTitle")->setFocus();
+    QTest::keyClicks(box("txtTitle"), title);
+    box("txtLine1")->setFocus();
+    QTest::keyClicks(box("txtLine1"), line);
+    QCOMPARE(box("txtTitle")->text(), title);
+
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    // A quote inside a literal is written twice so that the line still
+    // compiles; nothing else changes.
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = MsgBox(\"<b>bold</b> & \"\"q\"\"\", 64,\"<i>Say "
+                            "\"\"hi\"\"</i>\")"));
+
+    QTest::mouseClick(find(QStringLiteral("cmdPreview")), Qt::LeftButton);
+    const Call &shown = m_platform->calls.last();
+    QCOMPARE(shown.kind, Call::MessageBox);
+    QCOMPARE(shown.prompt, line);
+    QCOMPARE(shown.title, title);
+}
+
+void TestMainFrm::closingEndsProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("close box") << "close";
+}
+
+void TestMainFrm::closingEndsProgram()
+{
+    QFETCH(QString, how);
+
+    QTimer::singleShot(0, m_window.get(), [&] {
+        if (how == QLatin1String("cmdExit"))
+            QTest::mouseClick(find(how), Qt::LeftButton);
+        else if (how == QLatin1String("mnuExit"))
+            m_window->findChild<QAction *>(how)->trigger();
+        else
+            m_window->close();
+    });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestMainFrm::aboutDisablesMainWindow()
+{
+    m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QVERIFY(!m_window->isEnabled());
+    QWidget *about = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("aboutFrm") && top->isVisible())
+            about = top;
+    }
+    QVERIFY(about);
+    QVERIFY(about->close());
+    QVERIFY(m_window->isEnabled());
+}
+
+QTEST_MAIN(TestMainFrm)
+#include "test_main_frm.moc"
