@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Drives the real program on a private X display: keys from outside, the
+# clipboard read back by another process, then Alt+E must end the program.
+# Usage: e2e_clipboard.sh path/to/tasvorin
+set -euo pipefail
+
+APP=$1
+SKIP=77
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+command -v Xvfb >/dev/null || {
+    echo "SKIP: Xvfb is not installed, so no X display can be started for the end-to-end test"
+    exit $SKIP
+}
+for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display number and writes it once the server is up.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+done
+if ! [ -s "$WORK/display" ]; then
+    echo "SKIP: Xvfb could not be started, so the end-to-end test cannot run. Its log:"
+    cat "$WORK/xvfb.log"
+    exit $SKIP
+fi
+export DISPLAY=":$(head -n1 "$WORK/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+"$APP" 2>"$WORK/app.log" &
+APP_PID=$!
+WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+    fail "the window did not appear; program output: $(cat "$WORK/app.log")"
+xdotool windowfocus --sync "$WINDOW"
+
+# From the tab strip: five Tabs reach the button options, Right picks
+# "OK / Cancel", then the title and the first line, each typed over.
+xdotool key --delay 50 Tab Tab Tab Tab Tab Right Tab
+xdotool type --delay 20 'Greeting'
+xdotool key Tab
+xdotool type --delay 20 'Say "hi" <i>'
+xdotool key alt+c
+
+expected='Message = MsgBox("Say ""hi"" <i>", 65,"Greeting")'
+got=
+for _ in $(seq 50); do
+    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" = "$expected" ] && break
+    sleep 0.1
+done
+[ "$got" = "$expected" ] || fail "clipboard holds '$got', expected '$expected'"
+echo "clipboard: $got"
+
+xdotool key alt+e
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs after Alt+E"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "Alt+E ended the program"
