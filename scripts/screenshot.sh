@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Tasvorin if needed, starts it on a private Xvfb display and writes a
+# picture of its window to docs/screenshot.png.
+# Usage: scripts/screenshot.sh [build-dir]   (default: build/)
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing imagemagick
+BUILD=${1:-$BUILD}
+cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
+cmake --build "$BUILD" --target tasvorin
+
+OUT="$ROOT/docs/screenshot.png"
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$BUILD/tasvorin" 2>"$WORK/app.log" &
+APP_PID=$!
+WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1)
+# Let the first paint finish.
+sleep 1
+mkdir -p "$(dirname "$OUT")"
+import -window "$WINDOW" "$OUT"
+echo "Wrote $OUT"
