@@ -1,0 +1,163 @@
+// Repeated About windows and Preview/Copy commands leave the process as they
+// found it: no window left behind, and resident memory flat once warmed up.
+#include "about_frm.h"
+#include "fake_platform.h"
+#include "main_frm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace tasvorin;
+
+namespace {
+
+constexpr int kCycles = 500;
+constexpr int kWarmUpCycles = 50;
+// Growth of the resident set over kCycles after warm-up that still counts
+// as flat: allocator slack, not a leak of a window or its pictures per cycle.
+constexpr double kFlatMiB = 4.0;
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back on purpose; LeakSanitizer checks
+// this build at exit instead.
+constexpr bool kResidentSetMeaningful = false;
+#else
+constexpr bool kResidentSetMeaningful = true;
+#endif
+
+double ResidentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? 0 : fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void DeletePending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+AboutFrm *OpenAboutWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<AboutFrm *>(widget); about != nullptr && about->isVisible())
+            return about;
+    }
+    return nullptr;
+}
+
+template <typename Cycle> void CheckFlat(const char *what, Cycle cycle)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    for (int i = 0; i < kWarmUpCycles; ++i)
+        QVERIFY(cycle());
+    DeletePending();
+    const double start = ResidentMiB();
+    for (int i = 0; i < kCycles; ++i) {
+        if (!cycle())
+            QFAIL(qPrintable(QStringLiteral("%1: cycle %2 failed").arg(what).arg(i)));
+    }
+    DeletePending();
+    const double growth = ResidentMiB() - start;
+
+    QWidgetList after = QApplication::topLevelWidgets();
+    QCOMPARE(after.size(), before.size());
+    for (QWidget *widget : before)
+        QVERIFY(after.contains(widget));
+    qInfo("%s: resident set grew %.2f MiB over %d cycles", what, growth, kCycles);
+    if (kResidentSetMeaningful)
+        QVERIFY2(growth < kFlatMiB, qPrintable(QStringLiteral("grew %1 MiB").arg(growth)));
+}
+
+} // namespace
+
+class TestLeakCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aboutWindowCycles();
+    void previewAndCopy_data();
+    void previewAndCopy();
+};
+
+// Qt's pixmap cache keeps style pixmaps keyed by palette, and every About
+// window has a palette of its own, so the cache fills towards its limit
+// (10 MiB by default) over some 1,400 openings: bounded, but not flat within
+// 500. Held to 1 MiB here, what is left of any growth is ours.
+void TestLeakCheck::initTestCase()
+{
+    QPixmapCache::setCacheLimit(1024);
+}
+
+// Open, let the spider blink through both pictures, close.
+void TestLeakCheck::aboutWindowCycles()
+{
+    FakePlatform platform;
+    MainFrm window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    CheckFlat("About open/close", [&] {
+        window.mnuAbout_Click();
+        QPointer<AboutFrm> about = OpenAboutWindow();
+        if (about.isNull() || window.isEnabled())
+            return false;
+        QCoreApplication::processEvents();
+        about->ShowNextFrame();
+        about->ShowNextFrame();
+        about->close();
+        DeletePending();
+        return about.isNull() && window.isEnabled();
+    });
+}
+
+void TestLeakCheck::previewAndCopy_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("dialogCall");
+    QTest::newRow("message box") << 0 << int(FakePlatform::Call::MessageBox);
+    QTest::newRow("input box") << 1 << int(FakePlatform::Call::InputBox);
+}
+
+// Each cycle previews and copies a fresh description; the fake's record is
+// emptied so only the window's own memory is measured.
+void TestLeakCheck::previewAndCopy()
+{
+    QFETCH(int, tab);
+    QFETCH(int, dialogCall);
+    FakePlatform platform;
+    MainFrm window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabWidget *>(QStringLiteral("tbsEerste"))->setCurrentIndex(tab);
+    auto *title = window.findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    auto *line1 = window.findChild<QLineEdit *>(QStringLiteral("txtLine1"));
+    QVERIFY(title != nullptr && line1 != nullptr);
+
+    int n = 0;
+    CheckFlat("Preview/Copy", [&] {
+        title->setText(QStringLiteral("Greeting %1").arg(n));
+        line1->setText(QStringLiteral("Hello \"number\" %1").arg(n++));
+        platform.calls.clear();
+        window.cmdPreview_Click();
+        window.cmdCopy_Click();
+        QCoreApplication::processEvents();
+        return !platform.calls.isEmpty() && platform.calls.first().kind == dialogCall &&
+               platform.clipboard.contains(title->text());
+    });
+}
+
+QTEST_MAIN(TestLeakCheck)
+#include "test_leak_check.moc"
