@@ -12,7 +12,8 @@ stage() {
 stage "Sanitizer build (ASan + UBSan): build-asan/"
 configure_and_build "$ROOT/build-asan" -DTASVORIN_SANITIZE=ON -DTASVORIN_BUILD_BENCHMARKS=OFF
 stage "Sanitizer tests"
-ctest --test-dir "$ROOT/build-asan" --output-on-failure --parallel "$(nproc)"
+LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$ROOT/build-asan" --output-on-failure --parallel "$(nproc)"
 
 stage "Normal build: build/"
 configure_and_build "$BUILD"
