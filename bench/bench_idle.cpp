@@ -6,7 +6,9 @@
 #include "side_by_side.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <ctime>
@@ -24,10 +26,13 @@ double CpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// A plain event loop: QTest::qWait would wake every 10 ms on its own.
 double IdleCpuMs()
 {
+    QEventLoop loop;
+    QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
     const double before = CpuMs();
-    QTest::qWait(kIdleMs);
+    loop.exec();
     return CpuMs() - before;
 }
 

@@ -21,12 +21,14 @@ done
 [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$scratch/display")"
 export QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime"
 
 echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs), $(nproc) CPUs;" \
     "Xvfb display $DISPLAY"
 for name in "${benchmarks[@]}"; do
     printf '\n==== %s ====\n\n' "$name"
-    "$BUILD/bench/$name" | tee -a "$scratch/all.txt"
+    "$BUILD/bench/$name" --benchmark_color=false | tee -a "$scratch/all.txt"
 done
 printf '\n==== Ratios ====\n\n'
 grep ' ratio' "$scratch/all.txt"
