@@ -1,8 +1,11 @@
 #include "about_frm.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,6 +30,7 @@ QRect FromTwips(int left, int top, int width, int height)
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 3195;
 constexpr int kFirstIntervalMs = 1000;
+constexpr QColor kBackground(255, 128, 128);
 
 // One step of the blink: the picture to show, then how long it stays.
 struct Frame
@@ -54,10 +58,6 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("About Tas-Vorin"));
     setWindowIcon(ApplicationIcon());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(255, 128, 128));
-    setPalette(background);
-    setAutoFillBackground(true);
     resize(Pixels(kClientWidth), Pixels(kClientHeight));
 
     createControls();
@@ -148,6 +148,13 @@ void AboutFrm::Form_Unload()
     Timer1->stop();
     if (m_mainWindow)
         m_mainWindow->setEnabled(true);
+}
+
+// Painted, not set in the palette: a palette of its own gives every window
+// fresh style cache keys, and the pixmap cache fills with copies of the button.
+void AboutFrm::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), kBackground);
 }
 
 void AboutFrm::closeEvent(QCloseEvent *event)

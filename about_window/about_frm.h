@@ -30,6 +30,7 @@ public:
     void Form_Unload();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
