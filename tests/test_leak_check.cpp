@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -21,8 +20,9 @@ namespace {
 constexpr int kCycles = 500;
 constexpr int kWarmUpCycles = 50;
 // Growth of the resident set over kCycles after warm-up that still counts
-// as flat: allocator slack, not a leak of a window or its pictures per cycle.
-constexpr double kFlatMiB = 4.0;
+// as flat: allocator slack. A window, its pictures or a few KiB of style
+// pixmaps kept per cycle all go past it.
+constexpr double kFlatMiB = 2.0;
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back on purpose; LeakSanitizer checks
@@ -86,20 +86,10 @@ class TestLeakCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void aboutWindowCycles();
     void previewAndCopy_data();
     void previewAndCopy();
 };
-
-// Qt's pixmap cache keeps style pixmaps keyed by palette, and every About
-// window has a palette of its own, so the cache fills towards its limit
-// (10 MiB by default) over some 1,400 openings: bounded, but not flat within
-// 500. Held to 1 MiB here, what is left of any growth is ours.
-void TestLeakCheck::initTestCase()
-{
-    QPixmapCache::setCacheLimit(1024);
-}
 
 // Open, let the spider blink through both pictures, close.
 void TestLeakCheck::aboutWindowCycles()
