@@ -1,0 +1,184 @@
+#include "statement.h"
+#include "statement_decoder.h"
+
+#include <QString>
+#include <QTest>
+
+#include <cstdint>
+#include <random>
+#include <string_view>
+
+using namespace tasvorin;
+
+namespace {
+
+// Each case draws from its own engine seeded kSeed + case, so a failure
+// names a seed that replays that one case alone. Only raw engine output is
+// used: std::mt19937 is the same everywhere, its distributions are not.
+constexpr std::uint32_t kSeed = 0x7A5F0121;
+constexpr int kCases = 4000;
+
+// Pieces that break a naive writer or reader: quotes, every line break,
+// surrogate pairs, and text that looks like the generator's own joints.
+constexpr std::u16string_view kPieces[] = {
+    u"a",           u"Z",          u"7",          u" ",      u"  ",       u"\"",
+    u"\"\"",        u"\r",         u"\n",         u"\r\n",   u"\u0085",   u"\u2028",
+    u"\u2029",      u"\U0001F577", u"\U0010FFFF", u"\u00E9", u"\u00A0",   u"\t",
+    u"+",           u",",          u"(",          u")",      u"Chr$(10)", u"\"+Chr$(10)+\"",
+    u"ChrW$(8232)", u", 64,\"",
+};
+
+class RandomDescriptions
+{
+public:
+    explicit RandomDescriptions(std::uint32_t seed) : m_engine(seed) {}
+
+    DialogDescription Next()
+    {
+        DialogDescription d;
+        d.kind = Below(2) == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
+        d.strTitle = Text();
+        d.strLine1 = Text();
+        d.strLine2 = Text();
+        d.strLine3 = Text();
+        d.strVariable = Text();
+        // One step past each end of the option tables as well.
+        d.buttons = ButtonSet{int(Below(8)) - 1};
+        const int icon = int(Below(6)) - 1;
+        if (icon >= 0)
+            d.icon = IconChoice{icon};
+        return d;
+    }
+
+private:
+    std::uint32_t Below(std::uint32_t bound) { return m_engine() % bound; }
+
+    std::u16string Text()
+    {
+        const std::uint32_t shape = Below(100);
+        std::u16string text;
+        if (shape < 25)
+            return text;
+        if (shape < 30)
+            return u" ";
+        if (shape < 95) {
+            for (std::uint32_t i = 1 + Below(12); i > 0; --i)
+                AppendPiece(text);
+        } else if (shape < 99) {
+            // Long plain runs with a piece here and there, as typed prose.
+            for (std::uint32_t i = 1 + Below(6); i > 0; --i) {
+                for (std::uint32_t n = Below(2500); n > 0; --n)
+                    text += char16_t(u'a' + Below(26));
+                AppendPiece(text);
+            }
+        } else {
+            for (std::uint32_t i = 10'000 + Below(40'000); i > 0; --i)
+                AppendPiece(text);
+        }
+        return text;
+    }
+
+    void AppendPiece(std::u16string &text)
+    {
+        const std::uint32_t kind = Below(10);
+        if (kind < 7) {
+            text += kPieces[Below(std::size(kPieces))];
+        } else if (kind < 8) {
+            const std::uint32_t code = 0x10000 + Below(0x100000);
+            text += char16_t(0xD800 + ((code - 0x10000) >> 10));
+            text += char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            // Any BMP character outside the surrogate range.
+            const std::uint32_t unit = Below(0x10000 - 0x800);
+            text += char16_t(unit < 0xD800 ? unit : unit + 0x800);
+        }
+    }
+
+    std::mt19937 m_engine;
+};
+
+struct Expected
+{
+    bool parsed;
+    QString prompt;
+    int style; // -1: none
+    QString title;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class TestStatementProperty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decoder_data();
+    void decoder();
+    void randomDescriptions();
+};
+
+// The property below is only as good as the decoder, so it gets its own cases.
+void TestStatementProperty::decoder_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Expected>("expected");
+
+    const Expected rejected{false, {}, -1, {}};
+    QTest::newRow("message box") << R"(MsgBox("Hello", 64,"Greeting"))"
+                                 << Expected{true, "Hello", 64, "Greeting"};
+    QTest::newRow("input box, joined lines") << R"(InputBox("Name"+Chr$(10)+"Age","Greeting"))"
+                                             << Expected{true, "Name\nAge", -1, "Greeting"};
+    QTest::newRow("doubled quotes")
+        << R"(MsgBox("a""b", 0,"say ""hi"""))" << Expected{true, "a\"b", 0, "say \"hi\""};
+    QTest::newRow("codes") << R"(InputBox(""+Chr$(13)+""+ChrW$(8233)+"",""+ChrW$(133)))"
+                           << Expected{true, "\r\u2029", -1, "\u0085"};
+    QTest::newRow("empty texts") << R"(MsgBox("", 0,""))" << Expected{true, "", 0, ""};
+    QTest::newRow("lone quote") << R"(MsgBox("a"b", 0,"T"))" << rejected;
+    QTest::newRow("unclosed literal") << R"(MsgBox("a, 0,"T))" << rejected;
+    QTest::newRow("missing parenthesis") << R"(MsgBox("a", 0,"T")" << rejected;
+    QTest::newRow("trailing text") << R"(MsgBox("a", 0,"T"))x)" << rejected;
+    QTest::newRow("style without space") << R"(MsgBox("a",0,"T"))" << rejected;
+    QTest::newRow("style leading zero") << R"(MsgBox("a", 064,"T"))" << rejected;
+    QTest::newRow("message box without style") << R"(MsgBox("a","T"))" << rejected;
+    QTest::newRow("input box with style") << R"(InputBox("a", 0,"T"))" << rejected;
+    QTest::newRow("dangling joint") << R"(MsgBox("a"+, 0,"T"))" << rejected;
+    QTest::newRow("spaced joint") << R"(MsgBox("a" + Chr$(10), 0,"T"))" << rejected;
+    QTest::newRow("Chr$ past ASCII") << R"(MsgBox(Chr$(200), 0,"T"))" << rejected;
+    QTest::newRow("ChrW$ past 16 bits") << R"(MsgBox(ChrW$(65536), 0,"T"))" << rejected;
+    QTest::newRow("raw line feed") << "MsgBox(\"a\nb\", 0,\"T\")" << rejected;
+    QTest::newRow("raw U+2028") << "MsgBox(\"a\", 0,\"\u2028\")" << rejected;
+    QTest::newRow("other function") << R"(Msgbox("a", 0,"T"))" << rejected;
+    QTest::newRow("empty") << "" << rejected;
+}
+
+void TestStatementProperty::decoder()
+{
+    QFETCH(QString, code);
+    QFETCH(Expected, expected);
+
+    const std::optional<DecodedStatement> decoded = DecodeStatement(code.toStdU16String());
+    QCOMPARE(decoded.has_value(), expected.parsed);
+    if (!decoded)
+        return;
+    QCOMPARE(QString::fromStdU16String(decoded->prompt), expected.prompt);
+    QCOMPARE(decoded->style.value_or(-1), expected.style);
+    QCOMPARE(QString::fromStdU16String(decoded->title), expected.title);
+}
+
+void TestStatementProperty::randomDescriptions()
+{
+    for (int i = 0; i < kCases; ++i) {
+        const std::uint32_t seed = kSeed + std::uint32_t(i);
+        const std::string failure = CheckStatement(RandomDescriptions(seed).Next());
+        if (!failure.empty())
+            QFAIL(qPrintable(QStringLiteral("case %1, seed %2: %3")
+                                 .arg(i)
+                                 .arg(seed)
+                                 .arg(QString::fromStdString(failure))));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestStatementProperty)
+#include "test_statement_property.moc"
