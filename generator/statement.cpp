@@ -1,6 +1,6 @@
 #include "statement.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace tasvorin {
@@ -25,15 +25,6 @@ constexpr Escape kEscapes[] = {
     {u'\u2029', u"\"+ChrW$(8233)+\""},
 };
 
-// Cheap test first: almost every character is above the quote and none of
-// the separators.
-constexpr bool NeedsEscape(char16_t c)
-{
-    if (c > u'"')
-        return c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
-    return c == u'"' || c == u'\r' || c == u'\n';
-}
-
 std::u16string_view EscapeFor(char16_t c)
 {
     for (const Escape &escape : kEscapes) {
@@ -43,24 +34,77 @@ std::u16string_view EscapeFor(char16_t c)
     return {};
 }
 
+// All ones when c may need an escape: every C0 and C1 control (CR, LF and
+// U+0085 among them), the quote, U+2028 and U+2029. Three tests rather than
+// six, written as branch-free masks of the character's own width so that
+// compilers turn a block of them into vector compares.
+constexpr std::uint16_t MayNeedEscape(char16_t c)
+{
+    const auto is = [](unsigned value, unsigned wanted) {
+        return std::uint16_t(-int(value == wanted));
+    };
+    return is(c & 0xFF60u, 0) | is(c, u'"') | is(c | 1u, 0x2029u);
+}
+
+// The exact test, for one character at a time: almost every character is
+// above the quote and none of the separators.
+constexpr bool NeedsEscape(char16_t c)
+{
+    if (c > u'"')
+        return c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+    return c == u'"' || c == u'\r' || c == u'\n';
+}
+
+// The fast tests must never let an escaped character through.
+static_assert([] {
+    for (const Escape &escape : kEscapes) {
+        if (!NeedsEscape(escape.character) || MayNeedEscape(escape.character) == 0)
+            return false;
+    }
+    return true;
+}());
+
+// Length of the leading run that is copied verbatim. Text is mostly free of
+// escapes, so whole blocks are tested cheaply first and only a block that may
+// hold one is searched exactly.
+std::size_t VerbatimRun(std::u16string_view text)
+{
+    constexpr std::size_t kBlock = 64;
+    // Escapes often come in pairs: CR LF, or quotes typed doubled already.
+    if (!text.empty() && NeedsEscape(text.front()))
+        return 0;
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock) {
+        std::uint16_t candidates = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            candidates |= MayNeedEscape(text[i + k]);
+        if (candidates == 0)
+            continue;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            if (NeedsEscape(text[i + k]))
+                return i + k;
+        }
+    }
+    while (i < text.size() && !NeedsEscape(text[i]))
+        ++i;
+    return i;
+}
+
 void AppendLiteral(std::u16string &out, std::u16string_view text)
 {
-    // Verbatim runs are appended in slices small enough to still be in cache
-    // from the scan.
-    constexpr std::size_t kSlice = 4096;
+    // Slices of two kilobytes are still in the first-level cache from the scan
+    // when they are copied.
+    constexpr std::size_t kSlice = 1024;
     out += u'"';
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t end = std::min(text.size(), i + kSlice);
-        while (i < end && !NeedsEscape(text[i]))
-            ++i;
-        out.append(text.data() + start, i - start);
-        if (i < end) {
-            out.append(EscapeFor(text[i]));
-            ++i;
+    while (!text.empty()) {
+        const std::u16string_view slice = text.substr(0, kSlice);
+        const std::size_t run = VerbatimRun(slice);
+        out.append(slice.substr(0, run));
+        text.remove_prefix(run);
+        if (run < slice.size()) {
+            out.append(EscapeFor(text.front()));
+            text.remove_prefix(1);
         }
-        start = i;
     }
     out += u'"';
 }
