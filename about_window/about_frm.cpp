@@ -1,5 +1,7 @@
 #include "about_frm.h"
 
+#include "twips.h"
+
 #include <QCloseEvent>
 #include <QColor>
 #include <QGuiApplication>
@@ -15,17 +17,6 @@
 namespace tasvorin {
 
 namespace {
-
-// Layout figures are in twips, 15 to a pixel at 96 dots per inch.
-constexpr int Pixels(int twips)
-{
-    return twips / 15;
-}
-
-QRect FromTwips(int left, int top, int width, int height)
-{
-    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
-}
 
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 3195;
@@ -84,16 +75,18 @@ void AboutFrm::createControls()
         const char *name;
         QRect geometry;
     } controls[] = {
-        {Image1, "Image1", FromTwips(360, 360, 3960, 2385)},
-        {Label1, "Label1", FromTwips(120, 240, 1215, 255)},
-        {Label2, "Label2", FromTwips(1800, 1680, 1815, 255)},
-        {Command1, "Command1", FromTwips(1560, 2640, 1215, 375)},
+        {Image1, "Image1", Pixels(Twips{360, 360, 3960, 2385})},
+        {Label1, "Label1", Pixels(Twips{120, 240, 1215, 255})},
+        {Label2, "Label2", Pixels(Twips{1800, 1680, 1815, 255})},
+        {Command1, "Command1", Pixels(Twips{1560, 2640, 1215, 375})},
     };
     for (const auto &control : controls) {
         control.widget->setObjectName(QString::fromLatin1(control.name));
         control.widget->setGeometry(control.geometry);
         control.widget->raise();
     }
+    for (QLabel *label : {Label1, Label2})
+        ShowWholeCaption(label);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -2,6 +2,7 @@
 
 #include "about_frm.h"
 #include "preview.h"
+#include "twips.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -27,30 +28,8 @@
 namespace tasvorin {
 namespace {
 
-// Left, top, width and height in twips, 1440 to the inch.
-struct Twips
-{
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// 96 dots per inch; Qt scales the pixels for denser screens.
-constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 7140;
 constexpr int kClientHeight = 5175;
-
-// Rounded to the nearest pixel: several of the positions are not whole pixels.
-int Pixels(int twips)
-{
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-QRect Pixels(Twips place)
-{
-    return QRect(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
-}
 
 constexpr char kIconTipMsgBox[] = "Please select an icon.";
 constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
@@ -278,6 +257,7 @@ void MainFrm::createControls(QWidget *client)
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setGeometry(Pixels(row.labelPlace));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ShowWholeCaption(label);
         auto *box = new QLineEdit(QString::fromLatin1(row.text), Frame2);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(Pixels(row.place));
@@ -306,6 +286,7 @@ void MainFrm::createControls(QWidget *client)
         auto *option = new QRadioButton(QString::fromLatin1(kButtons[i].caption), Frame1);
         option->setObjectName(QStringLiteral("optButton(%1)").arg(i));
         option->setGeometry(Pixels(kButtons[i].place));
+        ShowWholeCaption(option);
         optButtonGroup->addButton(option, i);
         optButton[i] = option;
     }

@@ -313,6 +313,9 @@ void TestAboutFrm::geometry()
     QCOMPARE(m_about->size(), QSize(312, 213)); // 4680 by 3195 twips
     const QWidget *control = m_about->findChild<QWidget *>(name);
     QVERIFY(control);
+    // A label is widened rather than cut in a wider font; it keeps its place.
+    if (qobject_cast<const QLabel *>(control))
+        pixels.setWidth(qMax(pixels.width(), control->sizeHint().width()));
     QCOMPARE(control->geometry(), pixels);
 
     // Resizing the window leaves the controls where they are.

@@ -40,6 +40,7 @@ private slots:
     void iconOptionsSayTheirIcon();
     void geometry_data();
     void geometry();
+    void captionsShownWhole();
     void clientAreaAndWindow();
     void controlsStayOnResize();
 
@@ -271,7 +272,21 @@ void TestMainFrm::geometry()
     QFETCH(QRect, pixels);
     QWidget *widget = find(name);
     QVERIFY(widget);
+    // A caption is widened rather than cut; everything else is exact.
+    const bool caption = qobject_cast<QLabel *>(widget) || name.startsWith("optButton");
+    if (caption)
+        pixels.setWidth(qMax(pixels.width(), widget->sizeHint().width()));
     QCOMPARE(widget->geometry(), pixels);
+}
+
+void TestMainFrm::captionsShownWhole()
+{
+    for (const char *name :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "optButton(0)", "optButton(1)",
+          "optButton(2)", "optButton(3)", "optButton(4)", "optButton(5)"}) {
+        QWidget *widget = find(name);
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), name);
+    }
 }
 
 void TestMainFrm::clientAreaAndWindow()
