@@ -2,22 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 namespace tasvorin {
-namespace {
-
-// A dialog that cannot be shown is passed over; the preview has no message
-// of its own for it.
-template <typename Step> void Try(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-} // namespace
 
 QString PreviewPrompt(const GeneratedStatement &statement)
 {
@@ -35,20 +21,16 @@ QString PreviewPrompt(const GeneratedStatement &statement)
 bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform)
 {
     if (statement.strTitle.empty()) {
-        Try([&] {
-            platform.messageBox(QStringLiteral("Please enter a title first."), 16,
-                                QStringLiteral("ENTER TITLE"));
-        });
+        platform.messageBox(QStringLiteral("Please enter a title first."), 16,
+                            QStringLiteral("ENTER TITLE"));
         return true;
     }
     const QString prompt = PreviewPrompt(statement);
     const QString title = QString::fromStdU16String(statement.strTitle);
-    Try([&] {
-        if (kind == BoxKind::MsgBox)
-            platform.messageBox(prompt, statement.intStyle, title);
-        else
-            platform.inputBox(prompt, title);
-    });
+    if (kind == BoxKind::MsgBox)
+        platform.messageBox(prompt, statement.intStyle, title);
+    else
+        platform.inputBox(prompt, title);
     return false;
 }
 

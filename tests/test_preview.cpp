@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace tasvorin;
 
 namespace {
@@ -25,23 +23,6 @@ GeneratedStatement Statement(const QString &title, const QStringList &lines, int
     return BuildStatement(description);
 }
 
-// A platform whose dialogs cannot be shown.
-class BrokenPlatform : public FakePlatform
-{
-public:
-    MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
-                            const QString &title) override
-    {
-        FakePlatform::messageBox(prompt, style, title);
-        throw std::runtime_error("no display");
-    }
-    QString inputBox(const QString &prompt, const QString &title) override
-    {
-        FakePlatform::inputBox(prompt, title);
-        throw std::runtime_error("no display");
-    }
-};
-
 } // namespace
 
 class TestPreview : public QObject
@@ -52,8 +33,6 @@ private slots:
     void preview_data();
     void preview();
     void answerIgnored();
-    void failingDialogSkipped_data();
-    void failingDialogSkipped();
 };
 
 void TestPreview::preview_data()
@@ -156,28 +135,6 @@ void TestPreview::answerIgnored()
     QCOMPARE(platform.calls.size(), 3);
     QVERIFY(platform.messageAnswers.isEmpty());
     QVERIFY(platform.inputAnswers.isEmpty());
-}
-
-void TestPreview::failingDialogSkipped_data()
-{
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("missing");
-
-    QTest::newRow("missing-title message") << "" << int(BoxKind::MsgBox) << true;
-    QTest::newRow("message box") << "T" << int(BoxKind::MsgBox) << false;
-    QTest::newRow("input box") << "T" << int(BoxKind::InputBox) << false;
-}
-
-void TestPreview::failingDialogSkipped()
-{
-    QFETCH(QString, title);
-    QFETCH(int, kind);
-    QFETCH(bool, missing);
-
-    BrokenPlatform platform;
-    QCOMPARE(Preview(Statement(title, {"a"}), BoxKind(kind), platform), missing);
-    QCOMPARE(platform.calls.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPreview)
