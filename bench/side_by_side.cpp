@@ -30,6 +30,9 @@ namespace {
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Plain text: the output is read in logs and through pipes.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -7,8 +7,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 configure_and_build "$BUILD"
 
 benchmarks=("$@")
-[ ${#benchmarks[@]} -gt 0 ] ||
-    benchmarks=(bench_statement bench_startup bench_memory bench_preview bench_idle)
+if [ ${#benchmarks[@]} -eq 0 ]; then
+    for program in "$BUILD"/bench/bench_*; do
+        name=$(basename "$program")
+        # The bare window is the start-up and memory baseline, not a benchmark.
+        [ -x "$program" ] && [ "$name" != bench_bare_window ] && benchmarks+=("$name")
+    done
+fi
 
 scratch=$(mktemp -d)
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
@@ -28,7 +33,7 @@ echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs), $(
     "Xvfb display $DISPLAY"
 for name in "${benchmarks[@]}"; do
     printf '\n==== %s ====\n\n' "$name"
-    "$BUILD/bench/$name" --benchmark_color=false | tee -a "$scratch/all.txt"
+    "$BUILD/bench/$name" | tee -a "$scratch/all.txt"
 done
 printf '\n==== Ratios ====\n\n'
-grep ' ratio' "$scratch/all.txt"
+grep -E ': ratio |ratio: ' "$scratch/all.txt"
