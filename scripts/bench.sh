@@ -11,7 +11,8 @@ if [ ${#benchmarks[@]} -eq 0 ]; then
     for program in "$BUILD"/bench/bench_*; do
         name=$(basename "$program")
         # The bare window is the start-up and memory baseline, not a benchmark.
-        [ -x "$program" ] && [ "$name" != bench_bare_window ] && benchmarks+=("$name")
+        [ -f "$program" ] && [ -x "$program" ] && [ "$name" != bench_bare_window ] &&
+            benchmarks+=("$name")
     done
 fi
 
