@@ -1,5 +1,4 @@
 #include "main_frm.h"
-#include "pictures.h"
 #include "qt_platform.h"
 
 #include <QApplication>
@@ -39,7 +38,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tasvorin"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tasvorin"));
-    QApplication::setWindowIcon(tasvorin::ApplicationIcon());
 
     tasvorin::QtPlatform platform;
     tasvorin::MainFrm window(platform);
