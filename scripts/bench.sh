@@ -4,6 +4,7 @@
 # Google Benchmark's table and a closing ratio line; the ratios are repeated at
 # the end. Name benchmarks to run only those: scripts/bench.sh bench_startup
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$ROOT/scripts/xvfb.sh"
 configure_and_build "$BUILD"
 
 benchmarks=("$@")
@@ -17,16 +18,9 @@ if [ ${#benchmarks[@]} -eq 0 ]; then
 fi
 
 scratch=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
-export QT_QPA_PLATFORM=xcb
+XVFB_PID=
+trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$scratch"' EXIT
+start_xvfb "$scratch" || { cat "$scratch/xvfb.log" >&2; exit 1; }
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 

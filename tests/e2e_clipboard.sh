@@ -3,6 +3,7 @@
 # clipboard read back by another process, then Alt+E must end the program.
 # Usage: e2e_clipboard.sh path/to/tasvorin
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 
 APP=$1
 SKIP=77
@@ -31,22 +32,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number and writes it once the server is up.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if ! [ -s "$WORK/display" ]; then
+if ! start_xvfb "$WORK"; then
     echo "SKIP: Xvfb could not be started, so the end-to-end test cannot run. Its log:"
     cat "$WORK/xvfb.log"
     exit $SKIP
 fi
-export DISPLAY=":$(head -n1 "$WORK/display")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
 
 "$APP" 2>"$WORK/app.log" &
 APP_PID=$!
