@@ -37,6 +37,27 @@ struct IconChoice
 std::int16_t ButtonCode(ButtonSet buttons);
 std::int16_t IconCode(IconChoice icon);
 
+// What More Dialog Options adds to the form. Every field at its default
+// leaves the generated code as it is without them.
+struct MoreOptions
+{
+    // Message box only.
+    int defaultButton = 0; // 0 first .. 3 fourth; the Help button counts
+    bool systemModal = false;
+    bool helpButton = false;
+    bool rightAligned = false;
+    bool rightToLeft = false;
+    bool setForeground = false;
+    // Both kinds; the language takes both or neither.
+    std::u16string helpFile;
+    std::optional<std::int32_t> context;
+    // Input box only; positions in twips from the screen's top-left.
+    std::u16string defaultText;
+    std::optional<std::int32_t> xPos;
+    std::optional<std::int32_t> yPos;
+    friend bool operator==(const MoreOptions &, const MoreOptions &) = default;
+};
+
 struct DialogDescription
 {
     std::u16string strTitle;
@@ -47,6 +68,8 @@ struct DialogDescription
     BoxKind kind = BoxKind::MsgBox;
     ButtonSet buttons;
     IconChoice icon;
+    MoreOptions more;
+    friend bool operator==(const DialogDescription &, const DialogDescription &) = default;
 };
 
 std::int16_t StyleValue(const DialogDescription &description);

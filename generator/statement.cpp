@@ -165,6 +165,16 @@ GeneratedStatement BuildStatement(DialogDescription description)
     return s;
 }
 
+GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle &)
+{
+    return BuildStatement(std::move(description));
+}
+
+std::u16string BuildCode(const GeneratedStatement &statement)
+{
+    return BuildAssignment(statement);
+}
+
 std::u16string BuildAssignment(const GeneratedStatement &statement)
 {
     std::u16string text;

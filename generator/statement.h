@@ -2,6 +2,7 @@
 // InputBox, and into the assignment line that goes on the clipboard.
 #pragma once
 
+#include "code_style.h"
 #include "dialog_description.h"
 
 #include <cstdint>
@@ -26,8 +27,14 @@ struct GeneratedStatement
 // line. Takes the description by value so that a caller done with it can
 // move its texts in instead of copying them.
 GeneratedStatement BuildStatement(DialogDescription description);
+// The same in a code style; the default style gives exactly the line above.
+GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle &style);
 
 // strVariable + " = " + strCode.
 std::u16string BuildAssignment(const GeneratedStatement &statement);
+
+// What Copy puts on the clipboard, in the result form of the style the
+// statement was built with; the lines of a longer form end in "\n" alone.
+std::u16string BuildCode(const GeneratedStatement &statement);
 
 } // namespace tasvorin
