@@ -16,11 +16,35 @@ std::int16_t IconCode(IconChoice icon)
     return kIconCodes[*icon.index];
 }
 
-std::int16_t StyleValue(const DialogDescription &description)
+int ButtonCount(ButtonSet buttons, bool helpButton)
 {
-    const std::int16_t iconPart =
-        description.kind == BoxKind::InputBox ? 0 : IconCode(description.icon);
-    return std::int16_t(iconPart + ButtonCode(description.buttons));
+    const bool known = buttons.index >= 0 && buttons.index < int(kButtonCounts.size());
+    return (known ? kButtonCounts[buttons.index] : 1) + (helpButton ? 1 : 0);
+}
+
+int DefaultButton(const DialogDescription &description)
+{
+    const MoreOptions &more = description.more;
+    const int count = ButtonCount(description.buttons, more.helpButton);
+    return more.defaultButton >= 0 && more.defaultButton < count ? more.defaultButton : 0;
+}
+
+bool HasHelp(const MoreOptions &more)
+{
+    return !more.helpFile.empty() && more.context.has_value();
+}
+
+std::int32_t StyleValue(const DialogDescription &description)
+{
+    std::int32_t style = ButtonCode(description.buttons);
+    if (description.kind == BoxKind::InputBox)
+        return style;
+    style += IconCode(description.icon) + DefaultButton(description) * kDefaultButtonStep;
+    for (const StyleFlag &flag : kStyleFlags) {
+        if (description.more.*flag.option)
+            style += flag.value;
+    }
+    return style;
 }
 
 std::int16_t LineCount(const DialogDescription &description)

@@ -19,6 +19,9 @@ enum class BoxKind
 inline constexpr std::array<std::int16_t, 6> kButtonCodes{0, 1, 4, 5, 3, 2};
 inline constexpr std::array<std::int16_t, 4> kIconCodes{64, 32, 48, 16};
 
+// How many buttons each set shows, in the same order.
+inline constexpr std::array<int, 6> kButtonCounts{1, 2, 2, 2, 3, 3};
+
 // Index of the selected button option, 0 to 5.
 struct ButtonSet
 {
@@ -36,6 +39,9 @@ struct IconChoice
 // An index outside the tables counts as no option selected: code 0.
 std::int16_t ButtonCode(ButtonSet buttons);
 std::int16_t IconCode(IconChoice icon);
+// The buttons the set shows, the Help button included when it is on. A set
+// outside the table shows OK alone, as its code 0 does.
+int ButtonCount(ButtonSet buttons, bool helpButton);
 
 // What More Dialog Options adds to the form. Every field at its default
 // leaves the generated code as it is without them.
@@ -72,7 +78,30 @@ struct DialogDescription
     friend bool operator==(const DialogDescription &, const DialogDescription &) = default;
 };
 
-std::int16_t StyleValue(const DialogDescription &description);
+// The style's flags for the More Dialog Options, in code order.
+inline constexpr std::int32_t kDefaultButtonStep = 256; // vbDefaultButton2; 3 and 4 are multiples
+struct StyleFlag
+{
+    bool MoreOptions::*option;
+    std::int32_t value;
+};
+inline constexpr StyleFlag kStyleFlags[] = {
+    {&MoreOptions::systemModal, 4096},    {&MoreOptions::helpButton, 16384},
+    {&MoreOptions::setForeground, 65536}, {&MoreOptions::rightAligned, 524288},
+    {&MoreOptions::rightToLeft, 1048576},
+};
+
+// The default button that takes effect: one the set does not show (a set
+// with fewer buttons was chosen after it) falls back to the first, 0.
+int DefaultButton(const DialogDescription &description);
+
+// Whether the help file and context go into the call: the language takes both
+// or neither, so one alone counts as neither.
+bool HasHelp(const MoreOptions &more);
+
+// Button code + icon code + default button + the flags above; the icon and
+// every More Dialog Options flag count for a message box only.
+std::int32_t StyleValue(const DialogDescription &description);
 std::int16_t LineCount(const DialogDescription &description);
 
 } // namespace tasvorin

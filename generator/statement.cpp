@@ -1,6 +1,8 @@
 #include "statement.h"
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace tasvorin {
@@ -109,17 +111,47 @@ void AppendLiteral(std::u16string &out, std::u16string_view text)
     out += u'"';
 }
 
-void AppendNumber(std::u16string &out, int value)
+void AppendNumber(std::u16string &out, std::int32_t value)
 {
+    // The literal 2147483648 does not fit a Long, so the lowest value is
+    // written as its bit pattern.
+    if (value == std::numeric_limits<std::int32_t>::min()) {
+        out += u" &H80000000";
+        return;
+    }
     const std::string digits = std::to_string(value);
     out += u' ';
     out.append(digits.begin(), digits.end());
 }
 
+// One optional argument after the title: a text, a number, or left out.
+struct Optional
+{
+    const std::u16string *text = nullptr;
+    std::optional<std::int32_t> number;
+    bool Given() const { return text != nullptr || number.has_value(); }
+};
+
+void AppendOptionals(std::u16string &out, const Optional *first, const Optional *last)
+{
+    while (last != first && !last[-1].Given())
+        --last;
+    for (const Optional *a = first; a != last; ++a) {
+        out += u',';
+        if (a->text)
+            AppendLiteral(out, *a->text);
+        else if (a->number)
+            AppendNumber(out, *a->number);
+        else
+            out += u' ';
+    }
+}
+
 std::size_t VerbatimSize(const GeneratedStatement &s)
 {
     constexpr std::size_t kFixedPieces = 64;
-    std::size_t size = kFixedPieces + s.strTitle.size();
+    std::size_t size =
+        kFixedPieces + s.strTitle.size() + s.more.helpFile.size() + s.more.defaultText.size();
     if (s.intLineCount >= 1)
         size += s.strLine1.size();
     if (s.intLineCount >= 2)
@@ -136,7 +168,10 @@ GeneratedStatement BuildStatement(DialogDescription description)
     GeneratedStatement s;
     s.intStyle = StyleValue(description);
     s.intLineCount = LineCount(description);
-    const BoxKind kind = description.kind;
+    s.kind = description.kind;
+    s.buttons = description.buttons;
+    description.more.defaultButton = DefaultButton(description);
+    s.more = std::move(description.more);
     s.strTitle = std::move(description.strTitle);
     s.strLine1 = std::move(description.strLine1);
     s.strLine2 = std::move(description.strLine2);
@@ -144,6 +179,8 @@ GeneratedStatement BuildStatement(DialogDescription description)
     s.strVariable = description.strVariable.empty() ? std::u16string(u"Message")
                                                     : std::move(description.strVariable);
 
+    const BoxKind kind = s.kind;
+    const MoreOptions &more = s.more;
     std::u16string &code = s.strCode;
     code.reserve(VerbatimSize(s));
     code += kind == BoxKind::MsgBox ? u"MsgBox(" : u"InputBox(";
@@ -161,6 +198,23 @@ GeneratedStatement BuildStatement(DialogDescription description)
         code += u',';
     }
     AppendLiteral(code, s.strTitle);
+
+    const bool help = HasHelp(more);
+    const Optional helpFile{help ? &more.helpFile : nullptr, std::nullopt};
+    const Optional context{nullptr, help ? more.context : std::nullopt};
+    if (kind == BoxKind::MsgBox) {
+        const Optional optionals[] = {helpFile, context};
+        AppendOptionals(code, std::begin(optionals), std::end(optionals));
+    } else {
+        const Optional optionals[] = {
+            {more.defaultText.empty() ? nullptr : &more.defaultText, std::nullopt},
+            {nullptr, more.xPos},
+            {nullptr, more.yPos},
+            helpFile,
+            context,
+        };
+        AppendOptionals(code, std::begin(optionals), std::end(optionals));
+    }
     code += u')';
     return s;
 }

@@ -18,14 +18,20 @@ struct GeneratedStatement
     std::u16string strLine3;
     std::u16string strVariable; // "Message" when the description's is empty
     std::u16string strCode;     // the call, without variable or line ending
-    std::int16_t intStyle = 0;
+    std::int32_t intStyle = 0;
     std::int16_t intLineCount = 0;
+    // What the preview and the longer result forms need besides the line.
+    BoxKind kind = BoxKind::MsgBox;
+    ButtonSet buttons;
+    MoreOptions more; // defaultButton as it takes effect (DefaultButton)
+    CodeStyle style;
 };
 
 // Never fails. The line is always valid source: quotes inside a text are
 // doubled and line breaks are joined in as Chr$/ChrW$ codes, so it stays one
-// line. Takes the description by value so that a caller done with it can
-// move its texts in instead of copying them.
+// line. Optional arguments after the last one given are left out; those
+// before it are written as empty positions. Takes the description by value so that a caller done
+// with it can move its texts in instead of copying them.
 GeneratedStatement BuildStatement(DialogDescription description);
 // The same in a code style; the default style gives exactly the line above.
 GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle &style);

@@ -33,6 +33,12 @@ private slots:
     void assignment_data();
     void assignment();
     void generatedFields();
+    void moreStyle_data();
+    void moreStyle();
+    void buttonCount_data();
+    void buttonCount();
+    void optionalArguments_data();
+    void optionalArguments();
 };
 
 void TestStatement::statement_data()
@@ -206,6 +212,164 @@ void TestStatement::generatedFields()
     QCOMPARE(Q(s.strLine3), QString("three"));
     QCOMPARE(Q(s.strVariable), QString("v"));
     QCOMPARE(int(s.intLineCount), 1);
+}
+
+// The More Dialog Options' flags added to the button and icon codes. Columns:
+// button option, icon option (-1 none), default button, then the flags.
+void TestStatement::moreStyle_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<QString>("flags"); // s system modal, h help, f foreground, r right, l rtl
+    QTest::addColumn<int>("style");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    QTest::newRow("second of yes/no") << msg << 2 << 1 << 1 << "" << 4 + 32 + 256;
+    QTest::newRow("third of yes/no/cancel") << msg << 4 << -1 << 2 << "" << 3 + 512;
+    QTest::newRow("fourth is the Help button") << msg << 5 << 3 << 3 << "h" << 2 + 16 + 768 + 16384;
+    QTest::newRow("system modal") << msg << 0 << -1 << 0 << "s" << 4096;
+    QTest::newRow("set foreground") << msg << 0 << -1 << 0 << "f" << 65536;
+    QTest::newRow("right aligned") << msg << 0 << -1 << 0 << "r" << 524288;
+    QTest::newRow("right-to-left") << msg << 0 << -1 << 0 << "l" << 1048576;
+    QTest::newRow("everything") << msg << 4 << 0 << 3 << "shfrl"
+                                << 3 + 64 + 768 + 4096 + 16384 + 65536 + 524288 + 1048576;
+    QTest::newRow("second of OK alone falls back") << msg << 0 << 0 << 1 << "" << 64;
+    QTest::newRow("second of OK with Help") << msg << 0 << 0 << 1 << "h" << 64 + 256 + 16384;
+    QTest::newRow("third of yes/no falls back") << msg << 2 << -1 << 2 << "" << 4;
+    QTest::newRow("fourth of three falls back") << msg << 4 << -1 << 3 << "" << 3;
+    QTest::newRow("negative falls back") << msg << 1 << -1 << -1 << "" << 1;
+    QTest::newRow("unknown set shows OK") << msg << 9 << -1 << 1 << "" << 0;
+    QTest::newRow("input box ignores them") << input << 1 << 0 << 1 << "shfrl" << 1;
+}
+
+void TestStatement::moreStyle()
+{
+    QFETCH(int, kind);
+    QFETCH(int, button);
+    QFETCH(int, icon);
+    QFETCH(int, defaultButton);
+    QFETCH(QString, flags);
+    QFETCH(int, style);
+
+    DialogDescription d;
+    d.kind = BoxKind(kind);
+    d.strLine1 = U("x");
+    d.buttons = ButtonSet{button};
+    if (icon >= 0)
+        d.icon = IconChoice{icon};
+    d.more.defaultButton = defaultButton;
+    d.more.systemModal = flags.contains('s');
+    d.more.helpButton = flags.contains('h');
+    d.more.setForeground = flags.contains('f');
+    d.more.rightAligned = flags.contains('r');
+    d.more.rightToLeft = flags.contains('l');
+    QCOMPARE(int(StyleValue(d)), style);
+    const GeneratedStatement s = BuildStatement(d);
+    QCOMPARE(int(s.intStyle), style);
+    if (d.kind == BoxKind::MsgBox) {
+        QCOMPARE(Q(s.strCode), QString("MsgBox(\"x\", %1,\"\")").arg(style));
+        QCOMPARE(s.more.defaultButton, (style >> 8) & 3);
+    }
+}
+
+void TestStatement::buttonCount_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("OK") << 0 << false << 1;
+    QTest::newRow("OK / Cancel") << 1 << false << 2;
+    QTest::newRow("Yes / No") << 2 << false << 2;
+    QTest::newRow("Retry / Cancel") << 3 << false << 2;
+    QTest::newRow("Yes / No / Cancel") << 4 << false << 3;
+    QTest::newRow("Abort / Retry / Ignore") << 5 << false << 3;
+    QTest::newRow("Abort / Retry / Ignore, Help") << 5 << true << 4;
+    QTest::newRow("OK, Help") << 0 << true << 2;
+    QTest::newRow("unknown set") << 6 << false << 1;
+    QTest::newRow("unknown set, Help") << -1 << true << 2;
+}
+
+void TestStatement::buttonCount()
+{
+    QFETCH(int, button);
+    QFETCH(bool, help);
+    QFETCH(int, count);
+    QCOMPARE(ButtonCount(ButtonSet{button}, help), count);
+}
+
+// Each omission pattern of the optional arguments. Numbers: -1 for none.
+void TestStatement::optionalArguments_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("helpFile");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("code");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    QTest::newRow("message box, none")
+        << msg << "" << -1 << -1 << "" << -1 << R"(MsgBox("P", 0,"T"))";
+    QTest::newRow("message box, help")
+        << msg << "" << -1 << -1 << "app.chm" << 1001 << R"(MsgBox("P", 0,"T","app.chm", 1001))";
+    QTest::newRow("message box, context 0")
+        << msg << "" << -1 << -1 << "a.hlp" << 0 << R"(MsgBox("P", 0,"T","a.hlp", 0))";
+    QTest::newRow("message box, help file alone")
+        << msg << "" << -1 << -1 << "a.hlp" << -1 << R"(MsgBox("P", 0,"T"))";
+    QTest::newRow("message box, context alone")
+        << msg << "" << -1 << -1 << "" << 5 << R"(MsgBox("P", 0,"T"))";
+    QTest::newRow("message box ignores input options")
+        << msg << "d" << 1 << 2 << "" << -1 << R"(MsgBox("P", 0,"T"))";
+    QTest::newRow("input box, none")
+        << input << "" << -1 << -1 << "" << -1 << R"(InputBox("P","T"))";
+    QTest::newRow("default") << input << "Bob" << -1 << -1 << "" << -1
+                             << R"(InputBox("P","T","Bob"))";
+    QTest::newRow("x only") << input << "" << 100 << -1 << "" << -1
+                            << R"(InputBox("P","T", , 100))";
+    QTest::newRow("y only") << input << "" << -1 << 200 << "" << -1
+                            << R"(InputBox("P","T", , , 200))";
+    QTest::newRow("default and y")
+        << input << "d" << -1 << 200 << "" << -1 << R"(InputBox("P","T","d", , 200))";
+    QTest::newRow("x and y") << input << "" << 0 << 0 << "" << -1 << R"(InputBox("P","T", , 0, 0))";
+    QTest::newRow("help only") << input << "" << -1 << -1 << "h.chm" << 7
+                               << R"(InputBox("P","T", , , ,"h.chm", 7))";
+    QTest::newRow("everything") << input << "d" << 1440 << 2880 << "h.chm" << 7
+                                << R"(InputBox("P","T","d", 1440, 2880,"h.chm", 7))";
+    QTest::newRow("context alone")
+        << input << "d" << -1 << -1 << "" << 7 << R"(InputBox("P","T","d"))";
+    QTest::newRow("texts escaped") << input << "a\"b\nc" << -1 << -1 << "x\"y" << 2
+                                   << R"(InputBox("P","T","a""b"+Chr$(10)+"c", , ,"x""y", 2))";
+}
+
+void TestStatement::optionalArguments()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, defaultText);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, helpFile);
+    QFETCH(int, context);
+    QFETCH(QString, code);
+
+    const auto number = [](int value) {
+        return value >= 0 ? std::optional<std::int32_t>(value) : std::nullopt;
+    };
+    DialogDescription d;
+    d.kind = BoxKind(kind);
+    d.strTitle = U("T");
+    d.strLine1 = U("P");
+    d.more.defaultText = defaultText.toStdU16String();
+    d.more.xPos = number(x);
+    d.more.yPos = number(y);
+    d.more.helpFile = helpFile.toStdU16String();
+    d.more.context = number(context);
+    QCOMPARE(Q(BuildStatement(d).strCode), code);
 }
 
 QTEST_APPLESS_MAIN(TestStatement)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string_view>
+#include <type_traits>
 
 using namespace tasvorin;
 
@@ -47,11 +48,43 @@ public:
         const int icon = int(Below(6)) - 1;
         if (icon >= 0)
             d.icon = IconChoice{icon};
+        if (Below(2) == 0)
+            d.more = More();
         return d;
     }
 
 private:
     std::uint32_t Below(std::uint32_t bound) { return m_engine() % bound; }
+
+    // Each option at its default half the time; a default button and a help
+    // file or context that the set or the other half does not allow as well.
+    MoreOptions More()
+    {
+        MoreOptions more;
+        more.defaultButton = int(Below(6)) - 1;
+        for (bool *flag : {&more.systemModal, &more.helpButton, &more.rightAligned,
+                           &more.rightToLeft, &more.setForeground})
+            *flag = Below(2) == 0;
+        more.helpFile = Text();
+        more.context = Number();
+        more.defaultText = Text();
+        more.xPos = Number();
+        more.yPos = Number();
+        return more;
+    }
+
+    std::optional<std::int32_t> Number()
+    {
+        constexpr std::int32_t kEdges[] = {0, -1, 1, 2147483647, -2147483647 - 1};
+        const std::uint32_t shape = Below(8);
+        if (shape < 4)
+            return std::nullopt;
+        if (shape < 6)
+            return std::int32_t(Below(20000));
+        if (shape < 7)
+            return kEdges[Below(std::size(kEdges))];
+        return std::int32_t(m_engine());
+    }
 
     std::u16string Text()
     {
@@ -103,7 +136,19 @@ struct Expected
     QString prompt;
     int style; // -1: none
     QString title;
+    // The optional arguments as "default|x|y|helpfile|context", "-" for none.
+    QString optionals = "-|-|-|-|-";
 };
+
+template <typename T> QString Shown(const std::optional<T> &value)
+{
+    if (!value)
+        return "-";
+    if constexpr (std::is_same_v<T, std::u16string>)
+        return QString::fromStdU16String(*value);
+    else
+        return QString::number(*value);
+}
 
 } // namespace
 
@@ -151,6 +196,24 @@ void TestStatementProperty::decoder_data()
     QTest::newRow("raw U+2028") << "MsgBox(\"a\", 0,\"\u2028\")" << rejected;
     QTest::newRow("other function") << R"(Msgbox("a", 0,"T"))" << rejected;
     QTest::newRow("empty") << "" << rejected;
+    QTest::newRow("message box, help") << R"(MsgBox("a", 16384,"T","x.chm", 7))"
+                                       << Expected{true, "a", 16384, "T", "-|-|-|x.chm|7"};
+    QTest::newRow("input box, every argument")
+        << R"(InputBox("a","T","d", 100, -200,"x"+Chr$(10)+"y", 0))"
+        << Expected{true, "a", -1, "T", "d|100|-200|x\ny|0"};
+    QTest::newRow("input box, empty positions")
+        << R"(InputBox("Name?","T", , 100))" << Expected{true, "Name?", -1, "T", "-|100|-|-|-"};
+    QTest::newRow("input box, lowest Long") << R"(InputBox("a","T", , , &H80000000))"
+                                            << Expected{true, "a", -1, "T", "-|-|-2147483648|-|-"};
+    QTest::newRow("32-bit style") << R"(MsgBox("a", 1658627,"T"))"
+                                  << Expected{true, "a", 1658627, "T"};
+    QTest::newRow("trailing empty position") << R"(InputBox("a","T", ))" << rejected;
+    QTest::newRow("help file alone") << R"(MsgBox("a", 0,"T","x.chm"))" << rejected;
+    QTest::newRow("context alone") << R"(InputBox("a","T", , , , , 5))" << rejected;
+    QTest::newRow("message box, default text") << R"(MsgBox("a", 0,"T","x", 1,"d"))" << rejected;
+    QTest::newRow("text for a number") << R"(InputBox("a","T", ,"100"))" << rejected;
+    QTest::newRow("minus zero") << R"(InputBox("a","T", , -0))" << rejected;
+    QTest::newRow("position past Long") << R"(InputBox("a","T", , 2147483648))" << rejected;
 }
 
 void TestStatementProperty::decoder()
@@ -165,6 +228,10 @@ void TestStatementProperty::decoder()
     QCOMPARE(QString::fromStdU16String(decoded->prompt), expected.prompt);
     QCOMPARE(decoded->style.value_or(-1), expected.style);
     QCOMPARE(QString::fromStdU16String(decoded->title), expected.title);
+    const QStringList optionals{Shown(decoded->defaultText), Shown(decoded->xPos),
+                                Shown(decoded->yPos), Shown(decoded->helpFile),
+                                Shown(decoded->context)};
+    QCOMPARE(optionals.join('|'), expected.optionals);
 }
 
 void TestStatementProperty::randomDescriptions()
