@@ -2,29 +2,30 @@
 
 namespace tasvorin {
 
-MsgBoxResult FakePlatform::messageBox(const QString &prompt, std::int16_t style,
+MsgBoxResult FakePlatform::messageBox(const QString &prompt, std::int32_t style,
                                       const QString &title)
 {
-    calls.append({Call::MessageBox, prompt, title, style});
+    calls.append({Call::MessageBox, prompt, title, style, {}});
     return messageAnswers.isEmpty() ? MsgBoxResult::Ok : messageAnswers.dequeue();
 }
 
-QString FakePlatform::inputBox(const QString &prompt, const QString &title)
+QString FakePlatform::inputBox(const QString &prompt, const QString &title,
+                               const InputBoxOptions &options)
 {
-    calls.append({Call::InputBox, prompt, title});
+    calls.append({Call::InputBox, prompt, title, 0, options});
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
 }
 
 void FakePlatform::clearClipboard()
 {
-    calls.append({Call::ClearClipboard, {}, {}});
+    calls.append({Call::ClearClipboard, {}, {}, 0, {}});
     if (clipboardWorks)
         clipboard.clear();
 }
 
 bool FakePlatform::setClipboardText(const QString &text)
 {
-    calls.append({Call::SetClipboardText, text, {}});
+    calls.append({Call::SetClipboardText, text, {}, 0, {}});
     if (clipboardWorks)
         clipboard = text;
     return clipboardWorks;

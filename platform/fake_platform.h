@@ -26,12 +26,14 @@ public:
         Kind kind;
         QString prompt; // or the clipboard text
         QString title;
-        std::int16_t style = 0;
+        std::int32_t style = 0;
+        InputBoxOptions input;
     };
 
-    MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
+    MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                             const QString &title) override;
-    QString inputBox(const QString &prompt, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title,
+                     const InputBoxOptions &options = {}) override;
     void clearClipboard() override;
     bool setClipboardText(const QString &text) override;
 

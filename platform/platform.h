@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace tasvorin {
 
@@ -23,17 +24,35 @@ enum class MsgBoxResult : int
     No = 7,
 };
 
+// What the language's InputBox takes besides the prompt and the title.
+struct InputBoxOptions
+{
+    QString defaultText; // shown selected, so typing replaces it
+    // Twips from the screen's left and top edges to the dialog's; a missing
+    // one is the language's: centred across, a third of the way down.
+    // Neither given leaves the dialog where the desktop puts it.
+    std::optional<int> xTwips;
+    std::optional<int> yTwips;
+    bool helpButton = false; // the language adds Help when given a help file and context
+    friend bool operator==(const InputBoxOptions &, const InputBoxOptions &) = default;
+};
+
 class Platform
 {
 public:
     virtual ~Platform() = default;
 
     // Modal. style has the meaning of the Win32 MessageBox type flags:
-    // button code 0..5 plus icon code 16, 32, 48, 64 or 0.
-    virtual MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
+    // button code 0..5 plus icon code 16, 32, 48, 64 or 0, plus the default
+    // button (256, 512, 768), system modal, Help button, set foreground,
+    // right alignment and right-to-left reading.
+    virtual MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                                     const QString &title) = 0;
-    // Modal. Returns the entered text, or an empty text on Cancel.
-    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // Modal. Returns the entered text, or an empty text on Cancel. Every
+    // override repeats the default, so that the call reads the same whatever
+    // type it is made through.
+    virtual QString inputBox(const QString &prompt, const QString &title,
+                             const InputBoxOptions &options = {}) = 0;
 
     virtual void clearClipboard() = 0;
     // True when the clipboard now holds exactly text as plain text.

@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include "twips.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <array>
@@ -19,9 +22,18 @@
 namespace tasvorin {
 namespace {
 
-// Masks of the Win32 MessageBox type flags.
-constexpr int kButtonMask = 0x0F;
-constexpr int kIconMask = 0xF0;
+// Masks and flags of the Win32 MessageBox type.
+constexpr std::int32_t kButtonMask = 0x0F;
+constexpr std::int32_t kIconMask = 0xF0;
+constexpr std::int32_t kDefaultButtonMask = 0xF00;
+constexpr int kDefaultButtonShift = 8;
+constexpr std::int32_t kSystemModal = 0x1000;
+constexpr std::int32_t kHelpButton = 0x4000;
+constexpr std::int32_t kSetForeground = 0x10000;
+constexpr std::int32_t kRight = 0x80000;
+constexpr std::int32_t kRtlReading = 0x100000;
+
+constexpr char kHelpCaption[] = "Help";
 
 struct ButtonFace
 {
@@ -66,7 +78,7 @@ constexpr IconRow kIconRows[] = {
 };
 
 // A code the language's dialog does not know shows a single OK button.
-const ButtonRow &ButtonRowFor(std::int16_t style)
+const ButtonRow &ButtonRowFor(std::int32_t style)
 {
     for (const ButtonRow &row : kButtonRows) {
         if (row.code == (style & kButtonMask))
@@ -75,7 +87,7 @@ const ButtonRow &ButtonRowFor(std::int16_t style)
     return kButtonRows[0];
 }
 
-QMessageBox::Icon IconFor(std::int16_t style)
+QMessageBox::Icon IconFor(std::int32_t style)
 {
     for (const IconRow &row : kIconRows) {
         if (row.code == (style & kIconMask))
@@ -102,30 +114,94 @@ QString PlainWindowTitle(const QString &title)
     return escaped;
 }
 
+// Qt reads a line's direction from its first strong letter, whatever the
+// widget's direction: a right-to-left mark before each line makes it read
+// right to left, and start at the right, without a visible change.
+QString RightToLeftReading(const QString &text)
+{
+    constexpr QChar kMark(0x200F);
+    QString marked = text;
+    marked.replace(QLatin1Char('\n'), QStringLiteral("\n") + kMark);
+    return kMark + marked;
+}
+
+// QMessageBox offers no alignment of its text; its label has carried this
+// name since Qt 4.
+void AlignTextRight(QMessageBox &box)
+{
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+// A default button the box does not show falls back to the first.
+QPushButton *DefaultOf(std::int32_t style, const std::vector<QPushButton *> &onScreen)
+{
+    const auto index = std::size_t((style & kDefaultButtonMask) >> kDefaultButtonShift);
+    return index < onScreen.size() ? onScreen[index] : onScreen.front();
+}
+
+// Where the language puts an input box given one or both of its coordinates.
+QPoint InputBoxPlace(QDialog &dialog, const InputBoxOptions &options)
+{
+    // Before it is shown the frame is unknown; the window's own size is near.
+    dialog.adjustSize();
+    const QWidget *parent = dialog.parentWidget();
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize size = dialog.frameGeometry().size();
+    const int left = options.xTwips ? area.left() + Pixels(*options.xTwips)
+                                    : area.left() + (area.width() - size.width()) / 2;
+    const int top = options.yTwips ? area.top() + Pixels(*options.yTwips)
+                                   : area.top() + (area.height() - size.height()) / 3;
+    return {left, top};
+}
+
 } // namespace
 
-MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int16_t style, const QString &title)
+MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, const QString &title)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(PlainWindowTitle(title));
+    const bool rightToLeft = (style & kRtlReading) != 0;
+    box.setWindowTitle(PlainWindowTitle(rightToLeft ? RightToLeftReading(title) : title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(prompt);
+    box.setText(rightToLeft ? RightToLeftReading(prompt) : prompt);
     box.setIcon(IconFor(style));
+    if (style & kRight)
+        AlignTextRight(box);
+    // Qt has no system-wide modality; staying above every window is what
+    // the user sees of it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, (style & kSystemModal) != 0);
 
     // One role for all keeps them in insertion order under every desktop's
     // layout, and leaves Qt nothing to guess an escape button from.
     const ButtonRow &row = ButtonRowFor(style);
     std::vector<std::pair<QPushButton *, MsgBoxResult>> buttons;
+    std::vector<QPushButton *> onScreen;
     for (const std::optional<MsgBoxResult> &result : row.buttons) {
         if (!result)
             continue;
         QPushButton *button = box.addButton(CaptionOf(*result), QMessageBox::ActionRole);
         buttons.emplace_back(button, *result);
+        onScreen.push_back(button);
         if (row.escape == *result)
             box.setEscapeButton(button);
     }
-    box.setDefaultButton(buttons.front().first);
+    if (style & kHelpButton) {
+        // Last, as in the language. With no help file to open it answers
+        // nothing, so it must not close the box as every other button does.
+        QPushButton *help =
+            box.addButton(QString::fromLatin1(kHelpCaption), QMessageBox::ActionRole);
+        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+        onScreen.push_back(help);
+    }
+    // The default button also takes the focus when the box opens.
+    box.setDefaultButton(DefaultOf(style, onScreen));
 
+    if (style & kSetForeground) {
+        box.show();
+        box.raise();
+        box.activateWindow();
+    }
     box.exec();
     for (const auto &[button, result] : buttons) {
         if (box.clickedButton() == button)
@@ -135,7 +211,8 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int16_t style, c
     return row.escape.value_or(buttons.front().second);
 }
 
-QString QtPlatform::inputBox(const QString &prompt, const QString &title)
+QString QtPlatform::inputBox(const QString &prompt, const QString &title,
+                             const InputBoxOptions &options)
 {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(PlainWindowTitle(title));
@@ -145,7 +222,12 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title)
     label->setTextFormat(Qt::PlainText);
     auto *field = new QLineEdit;
     field->setMaxLength(std::numeric_limits<int>::max());
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    field->setText(options.defaultText);
+    field->selectAll();
+    // Help neither accepts nor rejects: without a help file it answers nothing.
+    auto *buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+        (options.helpButton ? QDialogButtonBox::Help : QDialogButtonBox::NoButton));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -154,6 +236,8 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title)
     layout->addWidget(field);
     layout->addWidget(buttons);
 
+    if (options.xTwips || options.yTwips)
+        dialog.move(InputBoxPlace(dialog, options));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return field->text();

@@ -12,9 +12,10 @@ public:
     // The buttons are laid out in the language's order whatever the desktop's
     // button-box convention; Esc and the close box cancel only where the
     // language's dialog lets them.
-    MsgBoxResult messageBox(const QString &prompt, std::int16_t style,
+    MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                             const QString &title) override;
-    QString inputBox(const QString &prompt, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title,
+                     const InputBoxOptions &options = {}) override;
     void clearClipboard() override;
     bool setClipboardText(const QString &text) override;
 };

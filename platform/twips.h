@@ -19,9 +19,12 @@ struct Twips
 inline constexpr int kTwipsPerPixel = 15;
 
 // Rounded to the nearest pixel: several of the positions are not whole pixels.
+// Wide arithmetic, as a position the user typed may be any Long.
 constexpr int Pixels(int twips)
 {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+    const long long half = kTwipsPerPixel / 2;
+    const long long wide = twips;
+    return int(wide >= 0 ? (wide + half) / kTwipsPerPixel : -((half - wide) / kTwipsPerPixel));
 }
 
 inline QRect Pixels(Twips place)

@@ -357,7 +357,7 @@ void TestMainFrm::copyFailureIsReported()
     const Call &told = m_platform->calls[2];
     QCOMPARE(told.kind, Call::MessageBox);
     QCOMPARE(told.prompt, QStringLiteral("The code could not be copied to the clipboard."));
-    QCOMPARE(told.style, std::int16_t(48));
+    QCOMPARE(told.style, std::int32_t(48));
     QCOMPARE(told.title, QStringLiteral("Tasvorin"));
 }
 
@@ -395,7 +395,7 @@ void TestMainFrm::enterPreviews()
     const Call &shown = m_platform->calls[0];
     QCOMPARE(shown.kind, Call::MessageBox);
     QCOMPARE(shown.prompt, QStringLiteral("Hello"));
-    QCOMPARE(shown.style, std::int16_t(64));
+    QCOMPARE(shown.style, std::int32_t(64));
     QCOMPARE(shown.title, QStringLiteral("Greeting"));
     QCOMPARE(QString::fromStdU16String(m_window->statement().strCode),
              QStringLiteral("MsgBox(\"Hello\", 64,\"Greeting\")"));
@@ -410,7 +410,7 @@ void TestMainFrm::missingTitleFocusesTitle()
 
     QCOMPARE(m_platform->calls.size(), 1);
     QCOMPARE(m_platform->calls[0].prompt, QStringLiteral("Please enter a title first."));
-    QCOMPARE(m_platform->calls[0].style, std::int16_t(16));
+    QCOMPARE(m_platform->calls[0].style, std::int32_t(16));
     QCOMPARE(m_platform->calls[0].title, QStringLiteral("ENTER TITLE"));
     QCOMPARE(focusName(), QStringLiteral("txtTitle"));
     QVERIFY(!box("txtTitle")->hasSelectedText());

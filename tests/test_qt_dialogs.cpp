@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace tasvorin;
@@ -118,6 +120,21 @@ private slots:
     void inputBox();
     void inputBoxLayout();
     void inputBoxLongText();
+
+    void defaultButton_data();
+    void defaultButton();
+    void helpButtonAnswersNothing_data();
+    void helpButtonAnswersNothing();
+    void textLooks_data();
+    void textLooks();
+    void systemModalStaysOnTop_data();
+    void systemModalStaysOnTop();
+    void setForegroundActivates();
+    void inputBoxDefaultText_data();
+    void inputBoxDefaultText();
+    void inputBoxPosition_data();
+    void inputBoxPosition();
+    void inputBoxHelp();
 };
 
 void TestQtDialogs::messageBox_data()
@@ -172,7 +189,7 @@ void TestQtDialogs::messageBox()
 
     QtPlatform platform;
     const MsgBoxResult pressed =
-        platform.messageBox("Line 1\nLine 2", std::int16_t(style), "Caption");
+        platform.messageBox("Line 1\nLine 2", std::int32_t(style), "Caption");
 
     QVERIFY(driver.found);
     QCOMPARE(shownCaptions, captions);
@@ -230,7 +247,7 @@ void TestQtDialogs::messageBoxDismissed()
     });
 
     QtPlatform platform;
-    const MsgBoxResult answer = platform.messageBox("Sure?", std::int16_t(style), "T");
+    const MsgBoxResult answer = platform.messageBox("Sure?", std::int32_t(style), "T");
 
     QVERIFY(driver.found);
     QCOMPARE(closed, closes);
@@ -297,7 +314,7 @@ void TestQtDialogs::messageBoxKeyboard()
     });
 
     QtPlatform platform;
-    const MsgBoxResult answer = platform.messageBox("?", std::int16_t(style), "T");
+    const MsgBoxResult answer = platform.messageBox("?", std::int32_t(style), "T");
 
     QVERIFY(driver.found);
     QCOMPARE(int(answer), result);
@@ -331,7 +348,7 @@ void TestQtDialogs::unknownCodes()
     });
 
     QtPlatform platform;
-    QCOMPARE(platform.messageBox("?", std::int16_t(style), "T"), MsgBoxResult::Ok);
+    QCOMPARE(platform.messageBox("?", std::int32_t(style), "T"), MsgBoxResult::Ok);
     QVERIFY(driver.found);
     QCOMPARE(shownCaptions, captions);
     QCOMPARE(shownIcon, icon);
@@ -477,6 +494,344 @@ void TestQtDialogs::inputBoxLongText()
 
     QtPlatform platform;
     QCOMPARE(platform.inputBox("Long?", "T").size(), text.size());
+}
+
+void TestQtDialogs::defaultButton_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("enter"); // 0: Enter leaves the box open
+
+    using R = MsgBoxResult;
+    const int help = 16384;
+    QTest::newRow("OK / Cancel, second") << 1 + 256 << "Cancel" << int(R::Cancel);
+    QTest::newRow("Abort / Retry / Ignore, second") << 2 + 256 + 48 << "&Retry" << int(R::Retry);
+    QTest::newRow("Abort / Retry / Ignore, third") << 2 + 512 << "&Ignore" << int(R::Ignore);
+    QTest::newRow("Yes / No / Cancel, third") << 3 + 512 + 32 << "Cancel" << int(R::Cancel);
+    QTest::newRow("Yes / No, second") << 4 + 256 << "&No" << int(R::No);
+    QTest::newRow("Yes / No, third is not shown") << 4 + 512 << "&Yes" << int(R::Yes);
+    QTest::newRow("OK, fourth is not shown") << 768 << "OK" << int(R::Ok);
+    QTest::newRow("OK and Help, second is Help") << help + 256 << "Help" << 0;
+    QTest::newRow("Yes / No / Cancel and Help, fourth") << 3 + help + 768 << "Help" << 0;
+    QTest::newRow("Retry / Cancel and Help, second")
+        << 5 + help + 256 << "Cancel" << int(R::Cancel);
+}
+
+void TestQtDialogs::defaultButton()
+{
+    QFETCH(int, style);
+    QFETCH(QString, focused);
+    QFETCH(int, enter);
+
+    QString focusCaption;
+    bool focusIsDefault = false;
+    bool openAfterEnter = false;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(focus);
+        focusCaption = focus->text();
+        focusIsDefault = box->defaultButton() == focus;
+        QTest::keyClick(focus, Qt::Key_Return);
+        openAfterEnter = box->isVisible();
+        if (openAfterEnter)
+            QTest::mouseClick(ButtonsOnScreen(box).front(), Qt::LeftButton);
+    });
+
+    QtPlatform platform;
+    const MsgBoxResult answer = platform.messageBox("?", std::int32_t(style), "T");
+
+    QVERIFY(driver.found);
+    QCOMPARE(focusCaption, focused);
+    QVERIFY(focusIsDefault);
+    QCOMPARE(openAfterEnter, enter == 0);
+    if (enter != 0)
+        QCOMPARE(int(answer), enter);
+}
+
+void TestQtDialogs::helpButtonAnswersNothing_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("result"); // of the first button, pressed after Help
+
+    for (const ButtonSetCase &set : ButtonSetCases()) {
+        QTest::addRow("code %d", set.code)
+            << set.code + 16384 << set.captions + QStringList{"Help"} << int(set.results.front());
+    }
+}
+
+void TestQtDialogs::helpButtonAnswersNothing()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, captions);
+    QFETCH(int, result);
+
+    QStringList shownCaptions;
+    bool openAfterHelp = false;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        const QList<QAbstractButton *> buttons = ButtonsOnScreen(dialog);
+        shownCaptions = Captions(buttons);
+        QTest::mouseClick(buttons.back(), Qt::LeftButton);
+        openAfterHelp = dialog->isVisible();
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    });
+
+    QtPlatform platform;
+    const MsgBoxResult answer = platform.messageBox("?", std::int32_t(style), "T");
+
+    QVERIFY(driver.found);
+    QCOMPARE(shownCaptions, captions);
+    QVERIFY(openAfterHelp);
+    QCOMPARE(int(answer), result);
+}
+
+void TestQtDialogs::textLooks_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("plain") << 64 << false << false;
+    QTest::newRow("aligned right") << 64 + 524288 << true << false;
+    QTest::newRow("right-to-left reading") << 1048576 + 1 << false << true;
+    QTest::newRow("both") << 524288 + 1048576 + 3 + 48 << true << true;
+}
+
+void TestQtDialogs::textLooks()
+{
+    QFETCH(int, style);
+    QFETCH(bool, right);
+    QFETCH(bool, rightToLeft);
+
+    const QString prompt = "Short.\nA much longer second line.";
+    const QString title = "Caption";
+    // Where the short first line is drawn: at the right, or at the left.
+    int inkLeft = -1;
+    int labelWidth = 0;
+    QStringList lines;
+    QString caption;
+    QStringList captions;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        auto *label = dialog->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        lines = label->text().split('\n');
+        caption = dialog->windowHandle()->title();
+        label->resize(label->width() + 200, label->height());
+        labelWidth = label->width();
+        const QImage image = label->grab().toImage();
+        const int lineHeight = label->fontMetrics().height();
+        const int firstLineBottom = (label->height() - 2 * lineHeight) / 2 + lineHeight;
+        for (int y = 0; y < firstLineBottom && y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128 && (inkLeft < 0 || x < inkLeft))
+                    inkLeft = x;
+            }
+        }
+        captions = Captions(ButtonsOnScreen(dialog));
+        QTest::mouseClick(ButtonsOnScreen(dialog).front(), Qt::LeftButton);
+    });
+
+    QtPlatform platform;
+    platform.messageBox(prompt, std::int32_t(style), title);
+
+    QVERIFY(driver.found);
+    QVERIFY(inkLeft >= 0);
+    QCOMPARE(inkLeft > labelWidth / 2, right || rightToLeft);
+    // The letters are the prompt's; only their reading order may change.
+    QCOMPARE(lines.join('\n').remove(QChar(0x200F)), prompt);
+    for (const QString &line : lines)
+        QCOMPARE(line.isRightToLeft(), rightToLeft);
+    QCOMPARE(caption.isRightToLeft(), rightToLeft);
+    QCOMPARE(caption.remove(QChar(0x200F)), title);
+    // The buttons keep the language's order.
+    QCOMPARE(captions, ButtonSetCases()[style & 0x0F].captions);
+}
+
+void TestQtDialogs::systemModalStaysOnTop_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("onTop");
+
+    QTest::newRow("application modal") << 1 << false;
+    QTest::newRow("system modal") << 1 + 4096 << true;
+    QTest::newRow("system modal, Help, default button 3") << 1 + 4096 + 16384 + 512 << true;
+}
+
+void TestQtDialogs::systemModalStaysOnTop()
+{
+    QFETCH(int, style);
+    QFETCH(bool, onTop);
+
+    bool shownOnTop = !onTop;
+    Qt::WindowModality modality = Qt::NonModal;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        shownOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        modality = dialog->windowModality();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+
+    QtPlatform platform;
+    QCOMPARE(platform.messageBox("?", std::int32_t(style), "T"), MsgBoxResult::Cancel);
+    QVERIFY(driver.found);
+    QCOMPARE(shownOnTop, onTop);
+    QCOMPARE(modality, Qt::ApplicationModal);
+}
+
+void TestQtDialogs::setForegroundActivates()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    bool active = false;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        active = QTest::qWaitForWindowActive(dialog);
+        QTest::mouseClick(ButtonsOnScreen(dialog).front(), Qt::LeftButton);
+    });
+
+    QtPlatform platform;
+    QCOMPARE(platform.messageBox("?", 65536 + 4, "T"), MsgBoxResult::Yes);
+    QVERIFY(driver.found);
+    QVERIFY(active);
+}
+
+void TestQtDialogs::inputBoxDefaultText_data()
+{
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("kept") << "Jan de Vries"
+                          << ""
+                          << "Jan de Vries";
+    QTest::newRow("typing replaces it") << "Jan"
+                                        << "Piet"
+                                        << "Piet";
+    QTest::newRow("markup stays text") << "<b>x</b> & \"y\""
+                                       << ""
+                                       << "<b>x</b> & \"y\"";
+    QTest::newRow("none") << ""
+                          << "typed"
+                          << "typed";
+}
+
+void TestQtDialogs::inputBoxDefaultText()
+{
+    QFETCH(QString, defaultText);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+
+    QString shown;
+    QString selected;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(field);
+        shown = field->text();
+        selected = field->selectedText();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+
+    QtPlatform platform;
+    InputBoxOptions options;
+    options.defaultText = defaultText;
+    const QString answer = platform.inputBox("Name?", "Ask", options);
+
+    QVERIFY(driver.found);
+    QCOMPARE(shown, defaultText);
+    QCOMPARE(selected, defaultText);
+    QCOMPARE(answer, result);
+}
+
+void TestQtDialogs::inputBoxPosition_data()
+{
+    QTest::addColumn<QVariant>("x");
+    QTest::addColumn<QVariant>("y");
+    QTest::addColumn<int>("left"); // pixels from the screen's edge; -1: centred across
+    QTest::addColumn<int>("top");  // -1: a third of the way down
+
+    QTest::newRow("both") << QVariant(1500) << QVariant(3000) << 100 << 200;
+    QTest::newRow("rounded to the nearest pixel") << QVariant(1508) << QVariant(22) << 101 << 1;
+    QTest::newRow("at the corner") << QVariant(0) << QVariant(0) << 0 << 0;
+    QTest::newRow("x only") << QVariant(750) << QVariant() << 50 << -1;
+    QTest::newRow("y only") << QVariant() << QVariant(1440) << -1 << 96;
+}
+
+void TestQtDialogs::inputBoxPosition()
+{
+    QFETCH(QVariant, x);
+    QFETCH(QVariant, y);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    QRect place;
+    QSize frame; // what the window frame adds, unknown before it is shown
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        place = dialog->frameGeometry();
+        frame = place.size() - dialog->size();
+        dialog->close();
+    });
+
+    QtPlatform platform;
+    InputBoxOptions options;
+    if (x.isValid())
+        options.xTwips = x.toInt();
+    if (y.isValid())
+        options.yTwips = y.toInt();
+    platform.inputBox("Where?", "T", options);
+
+    QVERIFY(driver.found);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint offset = place.topLeft() - screen.topLeft();
+    if (left >= 0)
+        QCOMPARE(offset.x(), left);
+    else
+        QVERIFY(std::abs(place.center().x() - screen.center().x()) <= frame.width() / 2 + 1);
+    if (top >= 0)
+        QCOMPARE(offset.y(), top);
+    else
+        QVERIFY(std::abs(offset.y() - (screen.height() - place.height()) / 3) <=
+                frame.height() / 2 + 1);
+}
+
+void TestQtDialogs::inputBoxHelp()
+{
+    QStringList captions;
+    bool openAfterHelp = false;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QPushButton *help = buttons->button(QDialogButtonBox::Help);
+        QVERIFY(help);
+        captions = Captions(ButtonsOnScreen(dialog));
+        captions.replaceInStrings("&", "");
+        captions.sort();
+        QTest::mouseClick(help, Qt::LeftButton);
+        openAfterHelp = dialog->isVisible();
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(), "answer");
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+
+    QtPlatform platform;
+    InputBoxOptions options;
+    options.helpButton = true;
+    QCOMPARE(platform.inputBox("?", "T", options), QString("answer"));
+    QVERIFY(driver.found);
+    QCOMPARE(captions, (QStringList{"Cancel", "Help", "OK"}));
+    QVERIFY(openAfterHelp);
 }
 
 QTEST_MAIN(TestQtDialogs)
