@@ -27,10 +27,17 @@ bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platfo
     }
     const QString prompt = PreviewPrompt(statement);
     const QString title = QString::fromStdU16String(statement.strTitle);
-    if (kind == BoxKind::MsgBox)
+    if (kind == BoxKind::MsgBox) {
         platform.messageBox(prompt, statement.intStyle, title);
-    else
-        platform.inputBox(prompt, title);
+    } else {
+        const MoreOptions &more = statement.more;
+        InputBoxOptions options;
+        options.defaultText = QString::fromStdU16String(more.defaultText);
+        options.xTwips = more.xPos;
+        options.yTwips = more.yPos;
+        options.helpButton = HasHelp(more);
+        platform.inputBox(prompt, title, options);
+    }
     return false;
 }
 

@@ -12,8 +12,10 @@ namespace tasvorin {
 // The used lines joined by line feeds; one space when no line is used.
 QString PreviewPrompt(const GeneratedStatement &statement);
 
-// Asks for a title when it is empty, else shows the dialog of kind. The
-// dialog's answer is ignored. Returns true when the title was missing.
+// Asks for a title when it is empty, else shows the dialog of kind: a
+// message box in the statement's style, or an input box with its default
+// text, position and Help. The dialog's answer is ignored. Returns true when
+// the title was missing.
 bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform);
 
 } // namespace tasvorin

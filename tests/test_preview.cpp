@@ -6,6 +6,9 @@
 
 using namespace tasvorin;
 
+Q_DECLARE_METATYPE(tasvorin::MoreOptions)
+Q_DECLARE_METATYPE(tasvorin::InputBoxOptions)
+
 namespace {
 
 using Call = FakePlatform::Call;
@@ -33,6 +36,8 @@ private slots:
     void preview_data();
     void preview();
     void answerIgnored();
+    void moreOptions_data();
+    void moreOptions();
 };
 
 void TestPreview::preview_data()
@@ -135,6 +140,92 @@ void TestPreview::answerIgnored()
     QCOMPARE(platform.calls.size(), 3);
     QVERIFY(platform.messageAnswers.isEmpty());
     QVERIFY(platform.inputAnswers.isEmpty());
+}
+
+void TestPreview::moreOptions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoreOptions>("more");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<InputBoxOptions>("input");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+
+    MoreOptions all;
+    all.defaultButton = 2;
+    all.systemModal = true;
+    all.helpButton = true;
+    all.rightAligned = true;
+    all.rightToLeft = true;
+    all.setForeground = true;
+    all.helpFile = u"app.hlp";
+    all.context = 7;
+    all.defaultText = u"Jan";
+    all.xPos = 1500;
+    all.yPos = 3000;
+    QTest::newRow("message box, every option")
+        << msg << all << 3 + 64 + 512 + 4096 + 16384 + 65536 + 524288 + 1048576
+        << InputBoxOptions{};
+    QTest::newRow("input box, every option")
+        << input << all << 0 << InputBoxOptions{"Jan", 1500, 3000, true};
+
+    MoreOptions text;
+    text.defaultText = u"\"quoted\" <b>";
+    QTest::newRow("input box, default text only")
+        << input << text << 0 << InputBoxOptions{"\"quoted\" <b>", {}, {}, false};
+
+    MoreOptions y;
+    y.yPos = -15;
+    QTest::newRow("input box, y only") << input << y << 0 << InputBoxOptions{"", {}, -15, false};
+
+    // The language needs both for its Help button.
+    MoreOptions fileOnly;
+    fileOnly.helpFile = u"app.hlp";
+    QTest::newRow("input box, help file alone")
+        << input << fileOnly << 0 << InputBoxOptions{"", {}, {}, false};
+    MoreOptions contextOnly;
+    contextOnly.context = 0;
+    QTest::newRow("input box, context alone")
+        << input << contextOnly << 0 << InputBoxOptions{"", {}, {}, false};
+    MoreOptions help;
+    help.helpFile = u"app.hlp";
+    help.context = 0;
+    QTest::newRow("input box, help") << input << help << 0 << InputBoxOptions{"", {}, {}, true};
+}
+
+void TestPreview::moreOptions()
+{
+    QFETCH(int, kind);
+    QFETCH(MoreOptions, more);
+    QFETCH(int, style);
+    QFETCH(InputBoxOptions, input);
+
+    DialogDescription description;
+    description.strTitle = u"T";
+    description.strLine1 = u"Line";
+    description.kind = BoxKind(kind);
+    description.buttons = ButtonSet{4}; // Yes / No / Cancel
+    description.icon = IconChoice{0};
+    description.more = more;
+
+    FakePlatform platform;
+    QCOMPARE(Preview(BuildStatement(description), BoxKind(kind), platform), false);
+
+    QCOMPARE(platform.calls.size(), 1);
+    const Call &shown = platform.calls.front();
+    QCOMPARE(shown.prompt, QString("Line"));
+    QCOMPARE(shown.title, QString("T"));
+    if (BoxKind(kind) == BoxKind::MsgBox) {
+        QCOMPARE(shown.kind, Call::MessageBox);
+        QCOMPARE(int(shown.style), style);
+    } else {
+        QCOMPARE(shown.kind, Call::InputBox);
+        QCOMPARE(shown.input.defaultText, input.defaultText);
+        QCOMPARE(shown.input.xTwips, input.xTwips);
+        QCOMPARE(shown.input.yTwips, input.yTwips);
+        QCOMPARE(shown.input.helpButton, input.helpButton);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPreview)
