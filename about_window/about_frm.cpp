@@ -1,5 +1,6 @@
 #include "about_frm.h"
 
+#include "enter_key.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -52,6 +53,8 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
     resize(Pixels(kClientWidth), Pixels(kClientHeight));
 
     createControls();
+    // No default button: Command1, the only control, takes Enter itself.
+    new EnterKeyRule(this, nullptr);
     centreOverMainWindow();
     Form_Load();
 }

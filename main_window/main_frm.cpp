@@ -1,6 +1,7 @@
 #include "main_frm.h"
 
 #include "about_frm.h"
+#include "enter_key.h"
 #include "preview.h"
 #include "twips.h"
 
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,6 +73,7 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
     auto *client = new QWidget;
     setCentralWidget(client);
     createControls(client);
+    new EnterKeyRule(this, cmdPreview);
     setTabOrder();
 
     Form_Load();
@@ -173,9 +174,6 @@ void MainFrm::createControls(QWidget *client)
         connect(button, &QPushButton::clicked, this, row.handler);
         this->*row.button = button;
     }
-    // Only drawn as the default here; keyPressEvent makes Enter press it.
-    cmdPreview->setDefault(true);
-
     struct FrameRow
     {
         QGroupBox *MainFrm::*frame;
@@ -497,18 +495,6 @@ bool MainFrm::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainFrm::keyPressEvent(QKeyEvent *event)
-{
-    // Keys no control takes arrive here: Enter, from a text box too, is
-    // the default button's.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        cmdPreview->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 } // namespace tasvorin

@@ -35,6 +35,8 @@ enum class Closing
     ClickClose,
     AccessKey,
     SpaceOnButton,
+    ReturnOnButton,
+    KeypadEnterOnButton,
     CloseBox
 };
 
@@ -211,6 +213,8 @@ void TestAboutFrm::closing_data()
     QTest::newRow("clicking Close") << Closing::ClickClose;
     QTest::newRow("Alt+C") << Closing::AccessKey;
     QTest::newRow("space on the focused button") << Closing::SpaceOnButton;
+    QTest::newRow("Return on the focused button") << Closing::ReturnOnButton;
+    QTest::newRow("keypad Enter on the focused button") << Closing::KeypadEnterOnButton;
     QTest::newRow("close box") << Closing::CloseBox;
 }
 
@@ -232,6 +236,12 @@ void TestAboutFrm::closing()
         break;
     case Closing::SpaceOnButton:
         QTest::keyClick(m_about->focusWidget(), Qt::Key_Space);
+        break;
+    case Closing::ReturnOnButton:
+        QTest::keyClick(m_about->focusWidget(), Qt::Key_Return);
+        break;
+    case Closing::KeypadEnterOnButton:
+        QTest::keyClick(m_about->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         break;
     case Closing::CloseBox:
         // The path a window manager's close request takes.
@@ -411,6 +421,8 @@ void TestAboutFrm::focusAtOpening()
     QVERIFY(QTest::qWaitForWindowActive(m_about));
 
     QCOMPARE(QApplication::focusWidget(), Command1(m_about));
+    // Drawn as the button Enter presses.
+    QVERIFY(Command1(m_about)->isDefault());
     for (const QWidget *control : m_about->findChildren<QWidget *>()) {
         if (control != Command1(m_about))
             QCOMPARE(control->focusPolicy(), Qt::NoFocus);

@@ -48,6 +48,8 @@ private slots:
     void copyFailureIsReported();
     void enterPreviews_data();
     void enterPreviews();
+    void keysPressFocusedButton_data();
+    void keysPressFocusedButton();
     void missingTitleFocusesTitle();
     void clearAll_data();
     void clearAll();
@@ -79,6 +81,7 @@ private:
     QLineEdit *box(const char *name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
     QRadioButton *option(const QString &name) const { return find<QRadioButton>(name); }
     QString focusName() const;
+    QString commandRan() const;
     int tabPicture(int tab) const { return strip()->tabBar()->tabData(tab).toInt(); }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void clickTab(int tab);
@@ -109,6 +112,22 @@ QString TestMainFrm::focusName() const
     if (focus == strip()->tabBar())
         return strip()->objectName();
     return focus->objectName();
+}
+
+// Told apart by what each command leaves behind; the title starts filled.
+QString TestMainFrm::commandRan() const
+{
+    if (!m_window->isVisible())
+        return QStringLiteral("exit");
+    for (const Call &call : m_platform->calls) {
+        if (call.kind == Call::SetClipboardText)
+            return QStringLiteral("copy");
+    }
+    if (!m_platform->calls.isEmpty())
+        return QStringLiteral("preview");
+    if (box("txtTitle")->text().isEmpty())
+        return QStringLiteral("clear all");
+    return QStringLiteral("none");
 }
 
 void TestMainFrm::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -373,7 +392,6 @@ void TestMainFrm::enterPreviews_data()
     QTest::newRow("Return in txtVar") << "txtVar" << int(Qt::Key_Return) << 0;
     QTest::newRow("Return on the strip") << "tbsEerste" << int(Qt::Key_Return) << 0;
     QTest::newRow("Return on an option") << "optButton(0)" << int(Qt::Key_Return) << 0;
-    QTest::newRow("Return on Copy") << "cmdCopy" << int(Qt::Key_Return) << 0;
     QTest::newRow("Return on Preview") << "cmdPreview" << int(Qt::Key_Return) << 0;
 }
 
@@ -399,6 +417,70 @@ void TestMainFrm::enterPreviews()
     QCOMPARE(shown.title, QStringLiteral("Greeting"));
     QCOMPARE(QString::fromStdU16String(m_window->statement().strCode),
              QStringLiteral("MsgBox(\"Hello\", 64,\"Greeting\")"));
+}
+
+void TestMainFrm::keysPressFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("drawnDefault");
+
+    struct Control
+    {
+        const char *name;
+        const char *command; // what Enter and Space press
+        bool button;
+    };
+    const Control controls[] = {
+        {"tbsEerste", "preview", false},    {"txtTitle", "preview", false},
+        {"optButton(0)", "preview", false}, {"cmdPreview", "preview", true},
+        {"cmdCopy", "copy", true},          {"cmdClearall", "clear all", true},
+        {"cmdExit", "exit", true},
+    };
+    struct Key
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const Control &control : controls) {
+        for (const Key &key : keys) {
+            // Space is a button's own key; elsewhere it is only typed or ignored.
+            const bool space = key.key == Qt::Key_Space;
+            const char *command = space && !control.button ? "none" : control.command;
+            QTest::addRow("%s on %s", key.name, control.name)
+                << control.name << int(key.key) << int(key.modifiers) << command
+                << (control.button ? control.name : "cmdPreview");
+        }
+    }
+}
+
+void TestMainFrm::keysPressFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, command);
+    QFETCH(QString, drawnDefault);
+
+    // Leaving another button first: the default must get its frame back.
+    find(QStringLiteral("cmdExit"))->setFocus(Qt::TabFocusReason);
+    find(focus)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), focus);
+    for (const char *name : {"cmdPreview", "cmdCopy", "cmdClearall", "cmdExit"}) {
+        QCOMPARE(find<QPushButton>(QString::fromLatin1(name))->isDefault(),
+                 drawnDefault == QLatin1String(name));
+    }
+
+    pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(commandRan(), command);
 }
 
 void TestMainFrm::missingTitleFocusesTitle()

@@ -113,6 +113,8 @@ private slots:
     void messageBoxPlainText();
     void messageBoxKeyboard_data();
     void messageBoxKeyboard();
+    void focusedButtonTakesKeys_data();
+    void focusedButtonTakesKeys();
     void unknownCodes_data();
     void unknownCodes();
     void parentIsActiveWindow();
@@ -317,6 +319,68 @@ void TestQtDialogs::messageBoxKeyboard()
     const MsgBoxResult answer = platform.messageBox("?", std::int32_t(style), "T");
 
     QVERIFY(driver.found);
+    QCOMPARE(int(answer), result);
+}
+
+void TestQtDialogs::focusedButtonTakesKeys_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("result");
+
+    struct Key
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    const ButtonSetCase &set = ButtonSetCases()[3]; // Yes, No, Cancel
+    for (int tabs = 0; tabs < set.captions.size(); ++tabs) {
+        for (const Key &key : keys) {
+            QTest::addRow("%s on %s", key.name, qPrintable(set.captions[tabs]))
+                << tabs << int(key.key) << int(key.modifiers) << int(set.results[tabs]);
+        }
+    }
+}
+
+void TestQtDialogs::focusedButtonTakesKeys()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, result);
+
+    bool focusedIsDefault = false;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        // Focus moves, and with it the default, only in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        const QList<QAbstractButton *> buttons = ButtonsOnScreen(box);
+        QCOMPARE(dialog->focusWidget(), buttons[tabs]);
+        // The button Enter will press is drawn as the default, the others not.
+        focusedIsDefault = true;
+        for (QAbstractButton *button : buttons) {
+            if (qobject_cast<QPushButton *>(button)->isDefault() != (button == buttons[tabs]))
+                focusedIsDefault = false;
+        }
+        QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+
+    QtPlatform platform;
+    const MsgBoxResult answer = platform.messageBox("?", 35, "T");
+
+    QVERIFY(driver.found);
+    QVERIFY(focusedIsDefault);
     QCOMPARE(int(answer), result);
 }
 
