@@ -1,8 +1,11 @@
 #include "about_frm.h"
 
 #include "enter_key.h"
+#include "picture.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QColor>
 #include <QGuiApplication>
@@ -37,6 +40,16 @@ constexpr Frame kFrames[] = {
     {2, 1000, 0},
 };
 
+// Qt presents a window that is a plain QWidget as a filler; readers should
+// meet an ordinary window, as they do the main one.
+QAccessibleInterface *AboutFrmFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(AboutFrm::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 AboutFrm::AboutFrm(QWidget *mainWindow)
@@ -44,6 +57,11 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
       imgListTry(QSize(400, 400), {{QString::fromLatin1(resource::kSpiderOpen), {}},
                                    {QString::fromLatin1(resource::kSpiderClosed), {}}})
 {
+    static const bool presented = [] {
+        QAccessible::installFactory(&AboutFrmFactory);
+        return true;
+    }();
+    (void)presented;
     setObjectName(QStringLiteral("aboutFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,8 +79,10 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
 
 void AboutFrm::createControls()
 {
-    Image1 = new QLabel(this);
+    Image1 = new Picture(this);
     Image1->setScaledContents(true);
+    // One name for both frames: the blink is not news worth announcing.
+    Image1->setAccessibleName(tr("Blinking spider"));
     Label1 = new QLabel(tr("Tas-Vorin V1.0"), this);
     Label2 = new QLabel(tr("The Tasvorin team"), this);
     // The labels lie over the picture and must not hide it.

@@ -2,6 +2,7 @@
 
 #include "about_frm.h"
 #include "enter_key.h"
+#include "picture.h"
 #include "preview.h"
 #include "twips.h"
 
@@ -39,6 +40,12 @@ constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
 constexpr char kNotCopiedPrompt[] = "The code could not be copied to the clipboard.";
 constexpr std::int16_t kNotCopiedStyle = 48; // exclamation, OK
 constexpr char kNotCopiedTitle[] = "Tasvorin";
+
+// A reader says the label's colon aloud; the name a box takes leaves it out.
+QString SpokenName(const QString &caption)
+{
+    return caption.endsWith(u':') ? caption.chopped(1) : caption;
+}
 
 void SelectWholeText(QLineEdit *box)
 {
@@ -262,6 +269,8 @@ void MainFrm::createControls(QWidget *client)
         // QLineEdit would silently cut a pasted text at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);
+        label->setBuddy(box);
+        box->setAccessibleName(SpokenName(label->text()));
         this->*row.box = box;
     }
 
@@ -324,7 +333,8 @@ void MainFrm::createControls(QWidget *client)
         optImgGroup->addButton(option, i);
         optImg[i] = option;
 
-        auto *picture = new QLabel(Frame3);
+        // Decorative: the option beside it already says which icon it is.
+        auto *picture = new Picture(Frame3);
         picture->setObjectName(QStringLiteral("imgIcon%1").arg(i + 1));
         const QRect place = Pixels(row.picturePlace);
         picture->setGeometry(place);

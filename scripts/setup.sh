@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
 )
 

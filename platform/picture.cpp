@@ -1,0 +1,53 @@
+#include "picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <utility>
+
+namespace tasvorin {
+namespace {
+
+// An image even before a picture is set, so the role does not change
+// under the reader when the first one arrives.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+    // A reader names an unnamed object after whatever labels it, here the
+    // frame around it: that is the repetition being avoided.
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
+    }
+};
+
+QAccessibleInterface *PictureFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Picture::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new PictureAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+Picture::Picture(QWidget *parent) : QLabel(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&PictureFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace tasvorin

@@ -1,0 +1,312 @@
+// What a screen reader is told about both windows, read through Qt's
+// accessibility interfaces: the role and the name of every control.
+#include "about_frm.h"
+#include "fake_platform.h"
+#include "main_frm.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using tasvorin::AboutFrm;
+using tasvorin::FakePlatform;
+using tasvorin::MainFrm;
+
+namespace {
+
+struct Control
+{
+    const char *window;
+    const char *control;
+    QAccessible::Role role;
+    const char *name; // empty: a decorative picture
+};
+
+// Every control a reader can reach, in the order it walks them. A control is
+// known by its objectName; a menu's entry in the menu bar by the menu's, the
+// tabs by the strip's and their index.
+constexpr Control kReaderSees[] = {
+    {"mainFrm", "mainFrm", QAccessible::Window, "Tasvorin v1.0"},
+    {"mainFrm", "mnuFile", QAccessible::MenuItem, "File"},
+    {"mainFrm", "mnuExit", QAccessible::MenuItem, "Exit"},
+    {"mainFrm", "mnuHelp", QAccessible::MenuItem, "Help"},
+    {"mainFrm", "mnuAbout", QAccessible::MenuItem, "About"},
+    {"mainFrm", "tbsEerste", QAccessible::PageTabList, "Message Box"},
+    {"mainFrm", "tbsEerste[0]", QAccessible::PageTab, "Message Box"},
+    {"mainFrm", "tbsEerste[1]", QAccessible::PageTab, "Input Box   "},
+    {"mainFrm", "cmdPreview", QAccessible::Button, "Preview"},
+    {"mainFrm", "cmdCopy", QAccessible::Button, "Copy"},
+    {"mainFrm", "cmdClearall", QAccessible::Button, "Clear All"},
+    {"mainFrm", "cmdExit", QAccessible::Button, "Exit"},
+    {"mainFrm", "Frame1", QAccessible::Grouping, "Button Options"},
+    {"mainFrm", "optButton(0)", QAccessible::RadioButton, "Ok"},
+    {"mainFrm", "optButton(1)", QAccessible::RadioButton, "OK / Cancel"},
+    {"mainFrm", "optButton(2)", QAccessible::RadioButton, "Yes / No"},
+    {"mainFrm", "optButton(3)", QAccessible::RadioButton, "Retry / Cancel"},
+    {"mainFrm", "optButton(4)", QAccessible::RadioButton, "Yes / No / Cancel"},
+    {"mainFrm", "optButton(5)", QAccessible::RadioButton, "Abort / Retry / Ignore"},
+    {"mainFrm", "Frame2", QAccessible::Grouping, "Text"},
+    {"mainFrm", "Label1", QAccessible::StaticText, "Title"},
+    {"mainFrm", "txtTitle", QAccessible::EditableText, "Title"},
+    {"mainFrm", "Label2", QAccessible::StaticText, "Line 1"},
+    {"mainFrm", "txtLine1", QAccessible::EditableText, "Line 1"},
+    {"mainFrm", "Label3", QAccessible::StaticText, "Line 2"},
+    {"mainFrm", "txtLine2", QAccessible::EditableText, "Line 2"},
+    {"mainFrm", "Label4", QAccessible::StaticText, "Line 3"},
+    {"mainFrm", "txtLine3", QAccessible::EditableText, "Line 3"},
+    {"mainFrm", "Label5", QAccessible::StaticText, "The variable:"},
+    {"mainFrm", "txtVar", QAccessible::EditableText, "The variable"},
+    {"mainFrm", "Frame3", QAccessible::Grouping, "Icon"},
+    {"mainFrm", "optImg(0)", QAccessible::RadioButton, "Information"},
+    {"mainFrm", "imgIcon1", QAccessible::Graphic, ""},
+    {"mainFrm", "optImg(1)", QAccessible::RadioButton, "Question"},
+    {"mainFrm", "imgIcon2", QAccessible::Graphic, ""},
+    {"mainFrm", "optImg(2)", QAccessible::RadioButton, "Exclamation"},
+    {"mainFrm", "imgIcon3", QAccessible::Graphic, ""},
+    {"mainFrm", "optImg(3)", QAccessible::RadioButton, "Stop"},
+    {"mainFrm", "imgIcon4", QAccessible::Graphic, ""},
+
+    {"aboutFrm", "aboutFrm", QAccessible::Window, "About Tas-Vorin"},
+    {"aboutFrm", "Image1", QAccessible::Graphic, "Blinking spider"},
+    {"aboutFrm", "Label1", QAccessible::StaticText, "Tas-Vorin V1.0"},
+    {"aboutFrm", "Label2", QAccessible::StaticText, "The Tasvorin team"},
+    {"aboutFrm", "Command1", QAccessible::Button, "Close"},
+};
+
+struct Node
+{
+    QString control;
+    QAccessible::Role role;
+    QString name;
+};
+
+// Nameless containers a reader passes through without stopping.
+bool IsContainer(QAccessibleInterface *node)
+{
+    const QAccessible::Role role = node->role();
+    return node->text(QAccessible::Name).isEmpty() &&
+           (role == QAccessible::Client || role == QAccessible::LayeredPane ||
+            role == QAccessible::MenuBar || role == QAccessible::PopupMenu);
+}
+
+QString ControlOf(QAccessibleInterface *node, const QString &parent, int index)
+{
+    QObject *object = node->object();
+    if (object == nullptr)
+        return QStringLiteral("%1[%2]").arg(parent).arg(index);
+    if (auto *action = qobject_cast<QAction *>(object); action && action->menu<QMenu *>())
+        return action->menu<QMenu *>()->objectName();
+    if (auto *bar = qobject_cast<QTabBar *>(object);
+        bar && qobject_cast<QTabWidget *>(bar->parentWidget()))
+        return bar->parentWidget()->objectName();
+    return object->objectName();
+}
+
+// Hidden controls are left out, except a closed menu and its items: they are
+// one key away.
+void Walk(QAccessibleInterface *node, const QString &control, QList<Node> &seen)
+{
+    if (!IsContainer(node))
+        seen.append({control, node->role(), node->text(QAccessible::Name)});
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        QVERIFY(child);
+        const bool inMenu =
+            child->role() == QAccessible::MenuItem || child->role() == QAccessible::PopupMenu;
+        if (child->state().invisible && !inMenu)
+            continue;
+        Walk(child, ControlOf(child, control, i), seen);
+    }
+}
+
+QList<Node> ReaderSees(QWidget *window)
+{
+    QList<Node> seen;
+    Walk(QAccessible::queryAccessibleInterface(window), window->objectName(), seen);
+    return seen;
+}
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControl_data();
+    void everyControl();
+    void nothingUnlisted_data();
+    void nothingUnlisted();
+    void textBoxesAreLabelled_data();
+    void textBoxesAreLabelled();
+    void decorativePicturesAreUnlabelled();
+
+private:
+    QWidget *window(const QString &name) const;
+    void blink(int times);
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainFrm> m_main;
+    QPointer<AboutFrm> m_about;
+};
+
+void TestAccessibility::init()
+{
+    m_platform = std::make_unique<FakePlatform>();
+    m_main = std::make_unique<MainFrm>(*m_platform);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main->mnuAbout_Click();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<AboutFrm *>(top))
+            m_about = about;
+    }
+    QVERIFY(m_about);
+}
+
+void TestAccessibility::cleanup()
+{
+    delete m_about.data();
+    m_main.reset();
+    m_platform.reset();
+    FlushDeletes();
+}
+
+QWidget *TestAccessibility::window(const QString &name) const
+{
+    return name == m_main->objectName() ? static_cast<QWidget *>(m_main.get()) : m_about.data();
+}
+
+void TestAccessibility::blink(int times)
+{
+    for (int i = 0; i < times; ++i)
+        m_about->Timer1_Timer();
+}
+
+void TestAccessibility::everyControl_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    for (const Control &row : kReaderSees) {
+        QTest::addRow("%s %s", row.window, row.control)
+            << QString::fromLatin1(row.window) << QString::fromLatin1(row.control) << row.role
+            << QString::fromLatin1(row.name);
+    }
+}
+
+void TestAccessibility::everyControl()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+
+    // The spider is the same to a reader before its first picture and after.
+    for (int blinks : {0, 1, 2}) {
+        blink(blinks);
+        const QList<Node> seen = ReaderSees(this->window(window));
+        const auto node = std::find_if(seen.begin(), seen.end(),
+                                       [&](const Node &node) { return node.control == control; });
+        QVERIFY2(node != seen.end(), "a reader does not reach it");
+        QCOMPARE(node->role, role);
+        QCOMPARE(node->name, name);
+    }
+}
+
+void TestAccessibility::nothingUnlisted_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"mainFrm", "aboutFrm"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void TestAccessibility::nothingUnlisted()
+{
+    QFETCH(QString, window);
+
+    QStringList listed;
+    for (const Control &row : kReaderSees) {
+        if (window == QLatin1String(row.window))
+            listed.append(QString::fromLatin1(row.control));
+    }
+    QStringList reached;
+    for (const Node &node : ReaderSees(this->window(window)))
+        reached.append(node.control);
+    QCOMPARE(reached, listed);
+}
+
+void TestAccessibility::textBoxesAreLabelled_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("txtTitle") << "txtTitle"
+                              << "Label1";
+    QTest::newRow("txtLine1") << "txtLine1"
+                              << "Label2";
+    QTest::newRow("txtLine2") << "txtLine2"
+                              << "Label3";
+    QTest::newRow("txtLine3") << "txtLine3"
+                              << "Label4";
+    QTest::newRow("txtVar") << "txtVar"
+                            << "Label5";
+}
+
+void TestAccessibility::textBoxesAreLabelled()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+
+    auto *boxWidget = m_main->findChild<QLineEdit *>(box);
+    auto *labelWidget = m_main->findChild<QLabel *>(label);
+    QVERIFY(boxWidget && labelWidget);
+    QCOMPARE(labelWidget->buddy(), boxWidget);
+
+    QAccessibleInterface *boxNode = QAccessible::queryAccessibleInterface(boxWidget);
+    QAccessibleInterface *labelNode = QAccessible::queryAccessibleInterface(labelWidget);
+    const auto labelledBy = boxNode->relations(QAccessible::Label);
+    QVERIFY(labelledBy.contains(qMakePair(labelNode, QAccessible::Relation(QAccessible::Label))));
+    const auto labelFor = labelNode->relations(QAccessible::Labelled);
+    QVERIFY(labelFor.contains(qMakePair(boxNode, QAccessible::Relation(QAccessible::Labelled))));
+}
+
+// A reader names an unnamed object after what labels it: the frame around
+// the icons would be spoken once for each.
+void TestAccessibility::decorativePicturesAreUnlabelled()
+{
+    int decorative = 0;
+    for (const Node &node : ReaderSees(m_main.get())) {
+        if (node.role != QAccessible::Graphic || !node.name.isEmpty())
+            continue;
+        ++decorative;
+        QWidget *picture = m_main->findChild<QWidget *>(node.control);
+        QVERIFY(picture);
+        QVERIFY2(
+            QAccessible::queryAccessibleInterface(picture)->relations(QAccessible::Label).isEmpty(),
+            qPrintable(node.control));
+    }
+    QCOMPARE(decorative, 4);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
