@@ -165,6 +165,8 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
     box.setWindowTitle(PlainWindowTitle(rightToLeft ? RightToLeftReading(title) : title));
     box.setTextFormat(Qt::PlainText);
     box.setText(rightToLeft ? RightToLeftReading(prompt) : prompt);
+    // Qt offers the text only as the box's value, which readers seldom speak.
+    box.setAccessibleDescription(box.text());
     box.setIcon(IconFor(style));
     if (style & kRight)
         AlignTextRight(box);
@@ -217,6 +219,7 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(PlainWindowTitle(title));
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dialog.setAccessibleDescription(prompt);
 
     auto *label = new QLabel(prompt);
     label->setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -137,6 +138,9 @@ private slots:
     void inputBoxPosition_data();
     void inputBoxPosition();
     void inputBoxHelp();
+
+    void readerGetsTheText_data();
+    void readerGetsTheText();
 };
 
 void TestQtDialogs::messageBox_data()
@@ -896,6 +900,48 @@ void TestQtDialogs::inputBoxHelp()
     QVERIFY(driver.found);
     QCOMPARE(captions, (QStringList{"Cancel", "Help", "OK"}));
     QVERIFY(openAfterHelp);
+}
+
+void TestQtDialogs::readerGetsTheText_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    QTest::newRow("message box") << false << QAccessible::AlertMessage;
+    QTest::newRow("input box") << true << QAccessible::Dialog;
+}
+
+// A screen reader announces the dialog by its title and reads its text as
+// the description.
+void TestQtDialogs::readerGetsTheText()
+{
+    QFETCH(bool, input);
+    QFETCH(QAccessible::Role, role);
+    const QString prompt = "First line\nSecond & last";
+    const QString title = "Asked";
+
+    QAccessible::Role seenRole = QAccessible::NoRole;
+    QString name;
+    QString description;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(dialog);
+        seenRole = node->role();
+        name = node->text(QAccessible::Name);
+        description = node->text(QAccessible::Description);
+        dialog->done(0);
+    });
+
+    QtPlatform platform;
+    if (input)
+        platform.inputBox(prompt, title);
+    else
+        platform.messageBox(prompt, 64, title);
+
+    QVERIFY(driver.found);
+    QCOMPARE(seenRole, role);
+    QCOMPARE(name, title);
+    QCOMPARE(description, prompt);
 }
 
 QTEST_MAIN(TestQtDialogs)
