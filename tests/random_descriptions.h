@@ -1,0 +1,127 @@
+// Random descriptions for the property tests, drawn from raw std::mt19937
+// output only (the same everywhere, unlike its distributions), so a seed
+// replays one case alone.
+#pragma once
+
+#include "dialog_description.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace tasvorin {
+
+// Pieces that break a naive writer or reader: quotes, every line break,
+// surrogate pairs, and text that looks like the generator's own joints.
+inline constexpr std::u16string_view kPieces[] = {
+    u"a",           u"Z",          u"7",          u" ",      u"  ",       u"\"",
+    u"\"\"",        u"\r",         u"\n",         u"\r\n",   u"\u0085",   u"\u2028",
+    u"\u2029",      u"\U0001F577", u"\U0010FFFF", u"\u00E9", u"\u00A0",   u"\t",
+    u"+",           u",",          u"(",          u")",      u"Chr$(10)", u"\"+Chr$(10)+\"",
+    u"ChrW$(8232)", u", 64,\"",
+};
+
+class RandomDescriptions
+{
+public:
+    explicit RandomDescriptions(std::uint32_t seed) : m_engine(seed) {}
+
+    DialogDescription Next()
+    {
+        DialogDescription d;
+        d.kind = Below(2) == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
+        d.strTitle = Text();
+        d.strLine1 = Text();
+        d.strLine2 = Text();
+        d.strLine3 = Text();
+        d.strVariable = Text();
+        // One step past each end of the option tables as well.
+        d.buttons = ButtonSet{int(Below(8)) - 1};
+        const int icon = int(Below(6)) - 1;
+        if (icon >= 0)
+            d.icon = IconChoice{icon};
+        if (Below(2) == 0)
+            d.more = More();
+        return d;
+    }
+
+private:
+    std::uint32_t Below(std::uint32_t bound) { return m_engine() % bound; }
+
+    // Each option at its default half the time; a default button and a help
+    // file or context that the set or the other half does not allow as well.
+    MoreOptions More()
+    {
+        MoreOptions more;
+        more.defaultButton = int(Below(6)) - 1;
+        for (bool *flag : {&more.systemModal, &more.helpButton, &more.rightAligned,
+                           &more.rightToLeft, &more.setForeground})
+            *flag = Below(2) == 0;
+        more.helpFile = Text();
+        more.context = Number();
+        more.defaultText = Text();
+        more.xPos = Number();
+        more.yPos = Number();
+        return more;
+    }
+
+    std::optional<std::int32_t> Number()
+    {
+        constexpr std::int32_t kEdges[] = {0, -1, 1, 2147483647, -2147483647 - 1};
+        const std::uint32_t shape = Below(8);
+        if (shape < 4)
+            return std::nullopt;
+        if (shape < 6)
+            return std::int32_t(Below(20000));
+        if (shape < 7)
+            return kEdges[Below(std::size(kEdges))];
+        return std::int32_t(m_engine());
+    }
+
+    std::u16string Text()
+    {
+        const std::uint32_t shape = Below(100);
+        std::u16string text;
+        if (shape < 25)
+            return text;
+        if (shape < 30)
+            return u" ";
+        if (shape < 95) {
+            for (std::uint32_t i = 1 + Below(12); i > 0; --i)
+                AppendPiece(text);
+        } else if (shape < 99) {
+            // Long plain runs with a piece here and there, as typed prose.
+            for (std::uint32_t i = 1 + Below(6); i > 0; --i) {
+                for (std::uint32_t n = Below(2500); n > 0; --n)
+                    text += char16_t(u'a' + Below(26));
+                AppendPiece(text);
+            }
+        } else {
+            for (std::uint32_t i = 10'000 + Below(40'000); i > 0; --i)
+                AppendPiece(text);
+        }
+        return text;
+    }
+
+    void AppendPiece(std::u16string &text)
+    {
+        const std::uint32_t kind = Below(10);
+        if (kind < 7) {
+            text += kPieces[Below(std::size(kPieces))];
+        } else if (kind < 8) {
+            const std::uint32_t code = 0x10000 + Below(0x100000);
+            text += char16_t(0xD800 + ((code - 0x10000) >> 10));
+            text += char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            // Any BMP character outside the surrogate range.
+            const std::uint32_t unit = Below(0x10000 - 0x800);
+            text += char16_t(unit < 0xD800 ? unit : unit + 0x800);
+        }
+    }
+
+    std::mt19937 m_engine;
+};
+
+} // namespace tasvorin

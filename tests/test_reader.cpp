@@ -1,0 +1,448 @@
+#include "random_descriptions.h"
+#include "reader.h"
+#include "statement.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+using namespace tasvorin;
+
+Q_DECLARE_METATYPE(tasvorin::DialogDescription)
+
+namespace {
+
+QString Q(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
+
+// Every field, one per line, so a failed comparison shows which one differs.
+QString Shown(const DialogDescription &d)
+{
+    const auto number = [](const std::optional<std::int32_t> &n) {
+        return n ? QString::number(*n) : QStringLiteral("-");
+    };
+    const auto visible = [](const std::u16string &text) {
+        QString shown;
+        for (const QChar c : QString::fromStdU16String(text)) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\')
+                shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+            else
+                shown += c;
+        }
+        return shown;
+    };
+    const MoreOptions &m = d.more;
+    return QStringList{
+        d.kind == BoxKind::MsgBox ? "MsgBox" : "InputBox",
+        "title " + visible(d.strTitle),
+        "line1 " + visible(d.strLine1),
+        "line2 " + visible(d.strLine2),
+        "line3 " + visible(d.strLine3),
+        "variable " + visible(d.strVariable),
+        "buttons " + QString::number(d.buttons.index),
+        "icon " + number(d.icon.index),
+        QStringLiteral("default %1, system %2, help %3, right %4, rtl %5, foreground %6")
+            .arg(m.defaultButton)
+            .arg(m.systemModal)
+            .arg(m.helpButton)
+            .arg(m.rightAligned)
+            .arg(m.rightToLeft)
+            .arg(m.setForeground),
+        "help " + visible(m.helpFile) + " " + number(m.context),
+        "input " + visible(m.defaultText) + " " + number(m.xPos) + " " + number(m.yPos),
+    }
+        .join('\n');
+}
+
+std::u16string U(const QString &text)
+{
+    return text.toStdU16String();
+}
+
+// Every combination of the code style's options.
+std::vector<CodeStyle> EveryStyle()
+{
+    std::vector<CodeStyle> styles;
+    for (const bool named : {false, true}) {
+        for (const ResultForm result :
+             {ResultForm::Assign, ResultForm::Call, ResultForm::IfThen, ResultForm::SelectCase}) {
+            for (const Dialect dialect : {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet}) {
+                for (const bool ascii : {false, true})
+                    styles.push_back(CodeStyle{named, result, dialect, ascii});
+            }
+        }
+    }
+    return styles;
+}
+
+QString Shown(const CodeStyle &s)
+{
+    return QStringLiteral("named %1, result %2, dialect %3, ascii %4")
+        .arg(s.namedConstants)
+        .arg(int(s.result))
+        .arg(int(s.dialect))
+        .arg(s.asciiSafe);
+}
+
+// A variable box holds a name the language accepts, or nothing.
+std::u16string RandomVariable(std::uint32_t seed)
+{
+    constexpr std::u16string_view kNames[] = {
+        u"", u"Message", u"intAnswer", u"strName$", u"Me.txtName.Text", u"x", u"ANSWER_2",
+    };
+    std::mt19937 engine(seed);
+    return std::u16string(kNames[engine() % std::size(kNames)]);
+}
+
+std::u16string Copied(const DialogDescription &d, const CodeStyle &style = {})
+{
+    return BuildCode(BuildStatement(d, style));
+}
+
+} // namespace
+
+class TestReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handWritten_data();
+    void handWritten();
+    void refusals_data();
+    void refusals();
+    void roundTrip();
+};
+
+void TestReader::handWritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<DialogDescription>("expected");
+    QTest::addColumn<bool>("moreCalls");
+    QTest::addColumn<QString>("copied");
+
+    using D = DialogDescription;
+    const BoxKind input = BoxKind::InputBox;
+    QTest::newRow("If ... Then, named constants")
+        << R"(If MsgBox("Delete the file?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
+        << D{.strTitle = u"Files", .strLine1 = u"Delete the file?", .buttons = {2}, .icon = {1}}
+        << false << R"(Message = MsgBox("Delete the file?", 36,"Files"))";
+    QTest::newRow("what Copy wrote")
+        << R"(Message = MsgBox("Hello", 64,"Greeting"))"
+        << D{.strTitle = u"Greeting", .strLine1 = u"Hello", .strVariable = u"Message", .icon = {0}}
+        << false << R"(Message = MsgBox("Hello", 64,"Greeting"))";
+    QTest::newRow("statement without parentheses")
+        << R"(msgbox "Saved.")" << D{.strLine1 = u"Saved."} << false
+        << R"(Message = MsgBox("Saved.", 0,""))";
+    QTest::newRow("Call, vbCrLf, Or")
+        << R"(Call MsgBox("Line one" & vbCrLf & "Line two", vbOKCancel Or vbExclamation, "Warn"))"
+        << D{.strTitle = u"Warn",
+             .strLine1 = u"Line one\r",
+             .strLine2 = u"Line two",
+             .buttons = {1},
+             .icon = {2}}
+        << false << R"(Message = MsgBox("Line one"+Chr$(13)+""+Chr$(10)+"Line two", 49,"Warn"))";
+    QTest::newRow("named arguments in any order, VBA.")
+        << "answer = VBA.MsgBox(Prompt:=\"Retry?\", Title:=\"Disk\", "
+           "Buttons:=vbRetryCancel + vbCritical + vbDefaultButton2)"
+        << D{.strTitle = u"Disk",
+             .strLine1 = u"Retry?",
+             .strVariable = u"answer",
+             .buttons = {3},
+             .icon = {3},
+             .more = {.defaultButton = 1}}
+        << false << R"(answer = MsgBox("Retry?", 277,"Disk"))";
+    QTest::newRow("line continuations and a comment")
+        << "intAnswer = MsgBox(\"First line\" & vbLf & _\n"
+           "                   \"Second line\", _\r\n"
+           "                   vbYesNoCancel) ' ask first"
+        << D{.strLine1 = u"First line",
+             .strLine2 = u"Second line",
+             .strVariable = u"intAnswer",
+             .buttons = {4}}
+        << false << R"(intAnswer = MsgBox("First line"+Chr$(10)+"Second line", 3,""))";
+    QTest::newRow("Select Case, MsgBoxStyle, Interaction.")
+        << "Select Case Interaction.MsgBox(\"Save changes?\", "
+           "MsgBoxStyle.YesNoCancel Or MsgBoxStyle.Question, \"Editor\")"
+        << D{.strTitle = u"Editor", .strLine1 = u"Save changes?", .buttons = {4}, .icon = {1}}
+        << false << R"(Message = MsgBox("Save changes?", 35,"Editor"))";
+    QTest::newRow("VB.NET CType") << R"(MsgBox("Proceed?", CType(292, MsgBoxStyle), "Q"))"
+                                  << D{.strTitle = u"Q",
+                                       .strLine1 = u"Proceed?",
+                                       .buttons = {2},
+                                       .icon = {1},
+                                       .more = {.defaultButton = 1}}
+                                  << false << R"(Message = MsgBox("Proceed?", 292,"Q"))";
+    QTest::newRow("input box with default and position")
+        << R"(strName = InputBox("Your name?", "Sign in", "Guest", 100, 200))"
+        << D{.strTitle = u"Sign in",
+             .strLine1 = u"Your name?",
+             .strVariable = u"strName",
+             .kind = input,
+             .more = {.defaultText = u"Guest", .xPos = 100, .yPos = 200}}
+        << false << R"(strName = InputBox("Your name?","Sign in","Guest", 100, 200))";
+    QTest::newRow("input box, empty positions") << R"(s = InputBox("Name?","T", , 100))"
+                                                << D{.strTitle = u"T",
+                                                     .strLine1 = u"Name?",
+                                                     .strVariable = u"s",
+                                                     .kind = input,
+                                                     .more = {.xPos = 100}}
+                                                << false << R"(s = InputBox("Name?","T", , 100))";
+    QTest::newRow("input box, named XPos and Default")
+        << R"(s = InputBox(YPos:=-5, Prompt:="P", Default:="d"))"
+        << D{.strLine1 = u"P",
+             .strVariable = u"s",
+             .kind = input,
+             .more = {.defaultText = u"d", .yPos = -5}}
+        << false << R"(s = InputBox("P","","d", , -5))";
+    QTest::newRow("character codes, + and &")
+        << R"(MsgBox "Tab" & Chr(9) & "bed" + Chr$(34) + ChrW(233) + ChrW$(8364), , "Codes")"
+        << D{.strTitle = u"Codes", .strLine1 = u"Tab\tbed\"\u00E9\u20AC"} << false
+        << "Message = MsgBox(\"Tab\tbed\"\"\u00E9\u20AC\", 0,\"Codes\")";
+    QTest::newRow("surrounding lines: the first call wins")
+        << "Dim r As Integer\r\nr = MsgBox(\"One\", vbOKOnly, \"A\")\r\nMsgBox \"Two\"\r\n"
+        << D{.strTitle = u"A", .strLine1 = u"One", .strVariable = u"r"} << true
+        << R"(r = MsgBox("One", 0,"A"))";
+    QTest::newRow("first piece in parentheses at the start")
+        << R"(MsgBox ("Paren") & " piece", vbInformation)"
+        << D{.strLine1 = u"Paren piece", .icon = {0}} << false
+        << R"(Message = MsgBox("Paren piece", 64,""))";
+    QTest::newRow("help file and context")
+        << R"(MsgBox "See help", vbMsgBoxHelpButton + vbSystemModal, "Help", "app.chm", 42)"
+        << D{.strTitle = u"Help",
+             .strLine1 = u"See help",
+             .more = {.systemModal = true,
+                      .helpButton = true,
+                      .helpFile = u"app.chm",
+                      .context = 42}}
+        << false << R"(Message = MsgBox("See help", 20480,"Help","app.chm", 42))";
+    QTest::newRow("alignment, reading order, foreground")
+        << R"(MsgBox("R", vbMsgBoxRight Or vbMsgBoxRtlReading Or vbMsgBoxSetForeground, "R"))"
+        << D{.strTitle = u"R",
+             .strLine1 = u"R",
+             .more = {.rightAligned = true, .rightToLeft = true, .setForeground = true}}
+        << false << R"(Message = MsgBox("R", 1638400,"R"))";
+    QTest::newRow("four lines: the fourth stays in the third box")
+        << R"(MsgBox("1" & vbLf & "2" & vbLf & "3" & vbLf & "4"))"
+        << D{.strLine1 = u"1", .strLine2 = u"2", .strLine3 = u"3\n4"} << false
+        << R"(Message = MsgBox("1"+Chr$(10)+"2"+Chr$(10)+"3"+Chr$(10)+"4", 0,""))";
+    QTest::newRow("CR LF breaks keep their CR")
+        << R"(MsgBox("a" & vbNewLine & vbNewLine & "b"))"
+        << D{.strLine1 = u"a\r", .strLine2 = u"\r", .strLine3 = u"b"} << false
+        << R"(Message = MsgBox("a"+Chr$(13)+""+Chr$(10)+""+Chr$(13)+""+Chr$(10)+"b", 0,""))";
+    QTest::newRow("an empty line stays in the box before it")
+        << R"(MsgBox("a" & vbLf & vbLf & "b"))" << D{.strLine1 = u"a\n\nb"} << false
+        << R"(Message = MsgBox("a"+Chr$(10)+""+Chr$(10)+"b", 0,""))";
+    QTest::newRow("hexadecimal style")
+        << R"(MsgBox("Hex", &H24, "H"))"
+        << D{.strTitle = u"H", .strLine1 = u"Hex", .buttons = {2}, .icon = {1}} << false
+        << R"(Message = MsgBox("Hex", 36,"H"))";
+    QTest::newRow("single-line If with Else")
+        << R"(If x > 0 Then y = MsgBox("Positive") Else MsgBox "No")"
+        << D{.strLine1 = u"Positive", .strVariable = u"y"} << true
+        << R"(y = MsgBox("Positive", 0,""))";
+    QTest::newRow("VB.NET Dim ... As ... =")
+        << R"(Dim answer As MsgBoxResult = MsgBox("Go?", MsgBoxStyle.OkCancel))"
+        << D{.strLine1 = u"Go?", .strVariable = u"answer", .buttons = {1}} << false
+        << R"(answer = MsgBox("Go?", 1,""))";
+    QTest::newRow("any letter case")
+        << R"(MSGBOX("Loud", VBYESNO + vbcritical, "CAPS"))"
+        << D{.strTitle = u"CAPS", .strLine1 = u"Loud", .buttons = {2}, .icon = {3}} << false
+        << R"(Message = MsgBox("Loud", 20,"CAPS"))";
+    QTest::newRow("comments hide calls")
+        << "' MsgBox \"commented out\"\nRem MsgBox \"old\"\nx = InputBox(\"Real\") ' MsgBox"
+        << D{.strLine1 = u"Real", .strVariable = u"x", .kind = input} << false
+        << R"(x = InputBox("Real",""))";
+    QTest::newRow("empty prompt") << R"(MsgBox(vbNullString, , "Empty"))" << D{.strTitle = u"Empty"}
+                                  << false << R"(Message = MsgBox(" ", 0,"Empty"))";
+    QTest::newRow("a method of that name is not the function")
+        << "v = Application.InputBox(\"Range?\")\nMsgBox \"Done\"" << D{.strLine1 = u"Done"}
+        << false << R"(Message = MsgBox("Done", 0,""))";
+    QTest::newRow("doubled quotes") << R"(MsgBox("Say ""hi""", , """T"""))"
+                                    << D{.strTitle = u"\"T\"", .strLine1 = u"Say \"hi\""} << false
+                                    << R"(Message = MsgBox("Say ""hi""", 0,"""T"""))";
+    QTest::newRow("parentheses around pieces")
+        << R"(x = MsgBox(("Paren" & ("the" + "sised")), (vbYesNo) + (vbQuestion)))"
+        << D{.strLine1 = u"Parenthesised", .strVariable = u"x", .buttons = {2}, .icon = {1}}
+        << false << R"(x = MsgBox("Parenthesised", 36,""))";
+    QTest::newRow("after a colon, Long and Integer type characters")
+        << R"(Beep: x = MsgBox("Colon", 4& + 32%))"
+        << D{.strLine1 = u"Colon", .strVariable = u"x", .buttons = {2}, .icon = {1}} << false
+        << R"(x = MsgBox("Colon", 36,""))";
+    QTest::newRow("ControlChars and the library's full name")
+        << R"(Microsoft.VisualBasic.MsgBox("A" & ControlChars.Tab & "B"))" << D{.strLine1 = u"A\tB"}
+        << false << "Message = MsgBox(\"A\tB\", 0,\"\")";
+}
+
+void TestReader::handWritten()
+{
+    QFETCH(QString, code);
+    QFETCH(DialogDescription, expected);
+    QFETCH(bool, moreCalls);
+    QFETCH(QString, copied);
+
+    const ReadResult result = ReadStatement(U(code));
+    QVERIFY2(!result.error, result.error ? qPrintable(Q(result.error->message)) : "");
+    QVERIFY(result.description);
+    QCOMPARE(Shown(*result.description), Shown(expected));
+    QCOMPARE(result.moreCalls, moreCalls);
+    QCOMPARE(Q(BuildAssignment(BuildStatement(*result.description))), copied);
+}
+
+void TestReader::refusals_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const QString deep = "MsgBox " + QString(40, u'(') + "\"a\"" + QString(40, u')');
+    const QString refused = "Tasvorin cannot read this call: ";
+    QTest::newRow("a variable in the prompt")
+        << R"(If MsgBox("Delete " & strName & "?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
+        << refused + "the prompt uses the variable strName (line 1, column 23).";
+    QTest::newRow("a style from a variable")
+        << R"(MsgBox "Hi", intStyle)"
+        << refused + "the style uses the variable intStyle (line 1, column 14).";
+    QTest::newRow("a function call in the prompt")
+        << R"(MsgBox Format(Now), , "T")"
+        << refused + "the prompt calls the function Format (line 1, column 8).";
+    QTest::newRow("a dotted variable in the title")
+        << R"(MsgBox "a", vbYesNo, App.Title)"
+        << refused + "the title uses the variable App.Title (line 1, column 22).";
+    QTest::newRow("on the line after a continuation")
+        << "MsgBox \"ok\" _\n    & strTail"
+        << refused + "the prompt uses the variable strTail (line 2, column 7).";
+    QTest::newRow("unknown flags")
+        << R"(MsgBox "a", 8192 + vbYesNo)"
+        << refused +
+               "the style 8196 holds flags Tasvorin does not know (8192) (line 1, column 13).";
+    QTest::newRow("no such button set")
+        << R"(MsgBox("a", 6))"
+        << refused + "the style's button code 6 is no button set of MsgBox (line 1, column 13).";
+    QTest::newRow("no such icon")
+        << R"(MsgBox("a", 80))"
+        << refused + "the style's icon code 80 is no icon of MsgBox (line 1, column 13).";
+    QTest::newRow("a default button the box lacks")
+        << R"(MsgBox "a", vbOKOnly + vbDefaultButton2)"
+        << refused +
+               "the style makes button 2 the default, but the box shows 1 (line 1, column 13).";
+    QTest::newRow("a negative style")
+        << R"(MsgBox("a", -1))" << refused + "the style -1 is negative (line 1, column 13).";
+    QTest::newRow("an unterminated string")
+        << "x = 1\nMsgBox \"unterminated\nMsgBox \"b\""
+        << refused + "a string has no closing quote (line 2, column 8).";
+    QTest::newRow("no call at all")
+        << "x = 1\ny = 2"
+        << refused + "there is no MsgBox or InputBox call in the text (line 1, column 1).";
+    QTest::newRow("empty text")
+        << "" << refused + "there is no MsgBox or InputBox call in the text (line 1, column 1).";
+    QTest::newRow("a help file alone")
+        << R"(MsgBox "a", , , "help.chm")"
+        << refused + "the help file comes without a context number (line 1, column 17).";
+    QTest::newRow("a context alone")
+        << R"(InputBox("a", Context:=5))"
+        << refused + "the context number comes without a help file (line 1, column 24).";
+    QTest::newRow("parentheses nested too deep")
+        << deep << refused + "the parentheses nest deeper than 32 levels (line 1, column 41).";
+    QTest::newRow("Chr past ASCII")
+        << R"(MsgBox(Chr$(200)))"
+        << refused + "the prompt uses Chr$(200), whose character depends on the code page; ChrW "
+                     "names it (line 1, column 8).";
+    QTest::newRow("ChrW past 16 bits")
+        << R"(MsgBox("a" & ChrW(70000)))"
+        << refused + "the prompt uses ChrW(70000), which is no character code (line 1, column 14).";
+    QTest::newRow("a number joined to text")
+        << R"(MsgBox("a" & 5))"
+        << refused + "the prompt joins a number to text (line 1, column 14).";
+    QTest::newRow("a number for the prompt")
+        << R"(MsgBox 5)"
+        << refused + "the prompt has a number where text belongs (line 1, column 8).";
+    QTest::newRow("text for the style")
+        << R"(MsgBox("a", "Title"))"
+        << refused + "the style has text where a number belongs (line 1, column 13).";
+    QTest::newRow("a number for the default text")
+        << R"(s = InputBox("Age?", "T", 18))"
+        << refused + "the default text has a number where text belongs (line 1, column 27).";
+    QTest::newRow("an unknown named argument")
+        << R"(MsgBox(Prompt:="a", Colour:=3))"
+        << refused + "MsgBox has no argument named Colour (line 1, column 21).";
+    QTest::newRow("too many arguments")
+        << R"(MsgBox("a", , "T", , , "x"))"
+        << refused + "MsgBox takes at most 5 arguments (line 1, column 24).";
+    QTest::newRow("an argument given twice")
+        << R"(MsgBox("a", Title:="x", Title:="y"))"
+        << refused + "the title is given twice (line 1, column 25).";
+    QTest::newRow("no prompt") << R"(x = MsgBox(Title:="x"))"
+                               << refused + "the call has no prompt (line 1, column 5).";
+    QTest::newRow("no arguments") << "x = MsgBox"
+                                  << refused + "the call has no prompt (line 1, column 5).";
+    QTest::newRow("the call not closed")
+        << R"(x = MsgBox("a")" << refused + "the text ends inside the call (line 1, column 15).";
+    QTest::newRow("the line ends inside the call")
+        << "x = MsgBox(\"a\",\nvbYesNo)"
+        << refused + "the line ends inside the call (line 1, column 16).";
+    QTest::newRow("a fraction") << R"(MsgBox "a", 1.5)"
+                                << refused + "the style uses \"1.5\", which is not a whole number "
+                                             "Tasvorin reads (line 1, column 13).";
+    QTest::newRow("a short hexadecimal VB6 and VB.NET read differently")
+        << R"(InputBox("a", , , &H8000))"
+        << refused + "the x position uses \"&H8000\", which VB6 and VB.NET read differently; add & "
+                     "to make "
+                     "it a Long (line 1, column 19).";
+    QTest::newRow("typographic quotes")
+        << "MsgBox \u201CHello\u201D" << refused + "\"\u201C\" is out of place (line 1, column 8).";
+    QTest::newRow("an answer as the style")
+        << R"(MsgBox "a", vbYes)"
+        << refused + "the style uses vbYes, an answer of MsgBox (line 1, column 13).";
+    QTest::newRow("a nested call")
+        << R"(MsgBox InputBox("Name?"))"
+        << refused + "the prompt calls the function InputBox (line 1, column 8).";
+}
+
+void TestReader::refusals()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+
+    const ReadResult result = ReadStatement(U(code));
+    QVERIFY(!result.description);
+    QVERIFY(result.error);
+    QCOMPARE(Q(result.error->message), message);
+    const QString where =
+        QStringLiteral("(line %1, column %2).").arg(result.error->line).arg(result.error->column);
+    QVERIFY2(message.endsWith(where), qPrintable(where));
+}
+
+// Reading what Copy wrote and copying again gives the same text, in every
+// style: random descriptions, each style in turn, with any name the variable
+// box can hold.
+void TestReader::roundTrip()
+{
+    constexpr std::uint32_t kSeed = 0x5EAD0013;
+    const std::vector<CodeStyle> styles = EveryStyle();
+    const int cases = 200 * int(styles.size());
+    for (int i = 0; i < cases; ++i) {
+        const std::uint32_t seed = kSeed + std::uint32_t(i);
+        const CodeStyle &style = styles[std::size_t(i) % styles.size()];
+        DialogDescription d = RandomDescriptions(seed).Next();
+        d.strVariable = RandomVariable(seed);
+        const std::u16string first = Copied(d, style);
+        const ReadResult read = ReadStatement(first);
+        if (!read.description)
+            QFAIL(qPrintable(QStringLiteral("seed %1, %2: %3\n%4")
+                                 .arg(seed)
+                                 .arg(Shown(style), Q(read.error->message), Q(first).left(400))));
+        const std::u16string second = Copied(*read.description, style);
+        if (second != first)
+            QFAIL(qPrintable(QStringLiteral("seed %1, %2:\n%3\nbecame\n%4")
+                                 .arg(seed)
+                                 .arg(Shown(style), Q(first).left(400), Q(second).left(400))));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestReader)
+#include "test_reader.moc"
