@@ -2,6 +2,7 @@
 
 #include "about_frm.h"
 #include "enter_key.h"
+#include "more_options_dialog.h"
 #include "picture.h"
 #include "preview.h"
 #include "twips.h"
@@ -24,6 +25,7 @@
 
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace tasvorin {
@@ -50,6 +52,15 @@ QString SpokenName(const QString &caption)
 void SelectWholeText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().length()));
+}
+
+// An exclusive group refuses to lose its last selected option.
+void SelectNone(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *option : group->buttons())
+        option->setChecked(false);
+    group->setExclusive(true);
 }
 
 // Tab enters an option group at its selected option, or at its first when
@@ -97,20 +108,38 @@ void MainFrm::createMenus()
     {
         const char *name;
         const char *caption;
-        const char *itemName;
-        const char *itemCaption;
-        void (MainFrm::*handler)();
     };
     static constexpr MenuRow kMenus[] = {
-        {"mnuFile", "&File", "mnuExit", "&Exit", &MainFrm::mnuExit_Click},
-        {"mnuHelp", "&Help", "mnuAbout", "&About", &MainFrm::mnuAbout_Click},
+        {"mnuFile", "&File"},
+        {"mnuOptions", "&Options"},
+        {"mnuHelp", "&Help"},
+    };
+    // In menu order; each goes into the menu it names.
+    struct ItemRow
+    {
+        std::string_view menu;
+        const char *name;
+        const char *caption;
+        const char *shortcut; // portable text, "" for none
+        void (MainFrm::*handler)();
+    };
+    static constexpr ItemRow kItems[] = {
+        {"mnuFile", "mnuExit", "&Exit", "", &MainFrm::mnuExit_Click},
+        {"mnuOptions", "mnuMoreOptions", "&More Dialog Options...", "Ctrl+M",
+         &MainFrm::mnuMoreOptions_Click},
+        {"mnuHelp", "mnuAbout", "&About", "", &MainFrm::mnuAbout_Click},
     };
     for (const MenuRow &row : kMenus) {
         QMenu *menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
-        QAction *item = menu->addAction(QString::fromLatin1(row.itemCaption));
-        item->setObjectName(QString::fromLatin1(row.itemName));
-        connect(item, &QAction::triggered, this, row.handler);
+        for (const ItemRow &itemRow : kItems) {
+            if (itemRow.menu != row.name)
+                continue;
+            QAction *item = menu->addAction(QString::fromLatin1(itemRow.caption));
+            item->setObjectName(QString::fromLatin1(itemRow.name));
+            item->setShortcut(QKeySequence(QString::fromLatin1(itemRow.shortcut)));
+            connect(item, &QAction::triggered, this, itemRow.handler);
+        }
     }
 }
 
@@ -345,6 +374,10 @@ void MainFrm::createControls(QWidget *client)
         connect(group, &QButtonGroup::buttonToggled, this,
                 [group] { KeepTabStopAtSelection(group); });
     }
+    connect(optButtonGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            keepDefaultButtonShown();
+    });
 }
 
 void MainFrm::setTabOrder()
@@ -376,7 +409,40 @@ DialogDescription MainFrm::ReadDescription() const
     description.buttons = ButtonSet{optButtonGroup->checkedId()};
     if (const int icon = optImgGroup->checkedId(); icon >= 0)
         description.icon = IconChoice{icon};
+    description.more = m_more;
     return description;
+}
+
+void MainFrm::WriteDescription(const DialogDescription &description)
+{
+    const std::pair<QLineEdit *, const std::u16string *> texts[] = {
+        {txtTitle, &description.strTitle},  {txtLine1, &description.strLine1},
+        {txtLine2, &description.strLine2},  {txtLine3, &description.strLine3},
+        {txtVar, &description.strVariable},
+    };
+    for (const auto &[box, text] : texts)
+        box->setText(QString::fromStdU16String(*text));
+    tbsEerste->setCurrentIndex(description.kind == BoxKind::MsgBox ? 0 : 1);
+    const int button = description.buttons.index;
+    if (button >= 0 && button < int(optButton.size()))
+        optButton[button]->setChecked(true);
+    else
+        SelectNone(optButtonGroup);
+    const std::optional<int> icon = description.icon.index;
+    if (icon && *icon >= 0 && *icon < int(optImg.size()))
+        optImg[*icon]->setChecked(true);
+    else
+        SelectNone(optImgGroup);
+    // After the buttons: a default button their set does not show is kept
+    // as given, as ReadDescription must give it back.
+    m_more = description.more;
+}
+
+void MainFrm::keepDefaultButtonShown()
+{
+    const ButtonSet buttons{optButtonGroup->checkedId()};
+    if (m_more.defaultButton >= ButtonCount(buttons, m_more.helpButton))
+        m_more.defaultButton = 0;
 }
 
 void MainFrm::Form_Load()
@@ -412,6 +478,7 @@ void MainFrm::cmdClearall_Click()
         box->setText(QString());
     optButton[0]->setChecked(true);
     optImg[0]->setChecked(true);
+    m_more = MoreOptions{};
     txtTitle->setFocus(Qt::OtherFocusReason);
 }
 
@@ -423,6 +490,14 @@ void MainFrm::cmdExit_Click()
 void MainFrm::mnuExit_Click()
 {
     close();
+}
+
+void MainFrm::mnuMoreOptions_Click()
+{
+    MoreOptionsDialog dialog(m_more, ReadDescription().kind, ButtonSet{optButtonGroup->checkedId()},
+                             this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_more = dialog.options();
 }
 
 void MainFrm::mnuAbout_Click()
@@ -445,11 +520,7 @@ void MainFrm::tbsEerste_Click()
         Frame1->setEnabled(false);
         Frame3->setEnabled(false);
         optButton[1]->setChecked(true);
-        // An exclusive group refuses to lose its last selected option.
-        optImgGroup->setExclusive(false);
-        for (QRadioButton *option : optImg)
-            option->setChecked(false);
-        optImgGroup->setExclusive(true);
+        SelectNone(optImgGroup);
     }
     Frame3->setToolTip(QString::fromLatin1(msgBox ? kIconTipMsgBox : kIconTipInputBox));
 }

@@ -27,8 +27,11 @@ class MainFrm : public QMainWindow
 public:
     explicit MainFrm(Platform &platform, QWidget *parent = nullptr);
 
-    // What the controls describe right now.
+    // What the controls and the More Dialog Options describe right now.
     DialogDescription ReadDescription() const;
+    // Puts a whole description into the form, so that ReadDescription gives
+    // it back; selecting the tab does what a click on it does first.
+    void WriteDescription(const DialogDescription &description);
     // The result of the last Preview or Copy.
     const GeneratedStatement &statement() const { return m_statement; }
 
@@ -39,6 +42,7 @@ public slots:
     void cmdClearall_Click();
     void cmdExit_Click();
     void mnuExit_Click();
+    void mnuMoreOptions_Click();
     void mnuAbout_Click();
     void tbsEerste_Click();
     void txtTitle_GotFocus();
@@ -55,9 +59,12 @@ private:
     void createControls(QWidget *client);
     void setTabOrder();
     void setTabPicture(int tab, int picture);
+    void keepDefaultButtonShown();
 
     Platform &m_platform;
     GeneratedStatement m_statement;
+    // Part of the described dialog, like the controls: never saved.
+    MoreOptions m_more;
     ImageList imglEerste;
 
     QTabWidget *tbsEerste = nullptr;

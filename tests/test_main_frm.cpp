@@ -1,9 +1,13 @@
 #include "fake_platform.h"
 #include "main_frm.h"
+#include "more_options_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +22,40 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+using tasvorin::BoxKind;
+using tasvorin::DialogDescription;
 using tasvorin::FakePlatform;
 using tasvorin::MainFrm;
+using tasvorin::MoreOptions;
+using tasvorin::MoreOptionsDialog;
+
+Q_DECLARE_METATYPE(tasvorin::DialogDescription)
 
 using Call = FakePlatform::Call;
+
+namespace {
+
+MoreOptions Everything()
+{
+    MoreOptions more;
+    more.defaultButton = 2;
+    more.systemModal = true;
+    more.helpButton = true;
+    more.rightAligned = true;
+    more.rightToLeft = true;
+    more.setForeground = true;
+    more.helpFile = u"app.chm";
+    more.context = 12;
+    more.defaultText = u"Jan";
+    more.xPos = 1440;
+    more.yPos = 2880;
+    return more;
+}
+
+} // namespace
 
 class TestMainFrm : public QObject
 {
@@ -72,6 +104,17 @@ private slots:
     void closingEndsProgram();
     void aboutDisablesMainWindow();
 
+    void moreOptionsOpen_data();
+    void moreOptionsOpen();
+    void moreOptionsGoIntoTheCall_data();
+    void moreOptionsGoIntoTheCall();
+    void clearAllResetsMoreOptions();
+    void fewerButtonsMoveTheDefault_data();
+    void fewerButtonsMoveTheDefault();
+    void writeDescriptionFillsTheForm_data();
+    void writeDescriptionFillsTheForm();
+    void moreOptionsAreNotKept();
+
 private:
     template <class T = QWidget> T *find(const QString &name) const
     {
@@ -85,6 +128,9 @@ private:
     int tabPicture(int tab) const { return strip()->tabBar()->tabData(tab).toInt(); }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void clickTab(int tab);
+    // Opens More Dialog Options from the menu and runs act on it; a dialog
+    // act leaves open is cancelled, so that a failing test cannot hang.
+    bool withMoreOptions(const std::function<void(MoreOptionsDialog *)> &act);
 
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<MainFrm> m_window;
@@ -141,6 +187,23 @@ void TestMainFrm::clickTab(int tab)
 {
     QTabBar *bar = strip()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+bool TestMainFrm::withMoreOptions(const std::function<void(MoreOptionsDialog *)> &act)
+{
+    bool found = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        auto *dialog = qobject_cast<MoreOptionsDialog *>(QApplication::activeModalWidget());
+        found = dialog != nullptr;
+        if (dialog) {
+            act(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    m_window->findChild<QAction *>(QStringLiteral("mnuMoreOptions"))->trigger();
+    return found;
 }
 
 void TestMainFrm::startState()
@@ -237,18 +300,39 @@ void TestMainFrm::tabsAndMenus()
     QCOMPARE(tabs->tabIcon(0).pixmap(QSize(32, 32)).toImage(), faces.picture(1).toImage());
     QCOMPARE(tabs->tabIcon(1).pixmap(QSize(32, 32)).toImage(), faces.picture(2).toImage());
 
-    const QList<QMenu *> menus = m_window->menuBar()->findChildren<QMenu *>();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->objectName(), QStringLiteral("mnuFile"));
-    QCOMPARE(menus[0]->title(), QStringLiteral("&File"));
-    QCOMPARE(menus[0]->actions().size(), 1);
-    QCOMPARE(menus[0]->actions()[0]->objectName(), QStringLiteral("mnuExit"));
-    QCOMPARE(menus[0]->actions()[0]->text(), QStringLiteral("&Exit"));
-    QCOMPARE(menus[1]->objectName(), QStringLiteral("mnuHelp"));
-    QCOMPARE(menus[1]->title(), QStringLiteral("&Help"));
-    QCOMPARE(menus[1]->actions().size(), 1);
-    QCOMPARE(menus[1]->actions()[0]->objectName(), QStringLiteral("mnuAbout"));
-    QCOMPARE(menus[1]->actions()[0]->text(), QStringLiteral("&About"));
+    // The menu bar's entries in order, each with its items in order.
+    struct MenuCase
+    {
+        QString name;
+        QString title;
+        QStringList itemNames;
+        QStringList itemTexts;
+        QStringList shortcuts;
+    };
+    const QList<MenuCase> expected = {
+        {"mnuFile", "&File", {"mnuExit"}, {"&Exit"}, {""}},
+        {"mnuOptions", "&Options", {"mnuMoreOptions"}, {"&More Dialog Options..."}, {"Ctrl+M"}},
+        {"mnuHelp", "&Help", {"mnuAbout"}, {"&About"}, {""}},
+    };
+    const QList<QAction *> entries = m_window->menuBar()->actions();
+    QCOMPARE(entries.size(), expected.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const QMenu *menu = entries[i]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), expected[i].name);
+        QCOMPARE(menu->title(), expected[i].title);
+        QStringList names;
+        QStringList texts;
+        QStringList shortcuts;
+        for (const QAction *item : menu->actions()) {
+            names.append(item->objectName());
+            texts.append(item->text());
+            shortcuts.append(item->shortcut().toString());
+        }
+        QCOMPARE(names, expected[i].itemNames);
+        QCOMPARE(texts, expected[i].itemTexts);
+        QCOMPARE(shortcuts, expected[i].shortcuts);
+    }
 }
 
 void TestMainFrm::iconOptionsSayTheirIcon()
@@ -819,6 +903,242 @@ void TestMainFrm::aboutDisablesMainWindow()
     QVERIFY(about);
     QVERIFY(about->close());
     QVERIFY(m_window->isEnabled());
+}
+
+void TestMainFrm::moreOptionsOpen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+M") << "shortcut";
+    QTest::newRow("menu item") << "menu";
+}
+
+void TestMainFrm::moreOptionsOpen()
+{
+    QFETCH(QString, how);
+
+    const DialogDescription before = m_window->ReadDescription();
+    bool found = false;
+    bool modal = false;
+    QString title;
+    QWidget *parent = nullptr;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        auto *dialog = qobject_cast<MoreOptionsDialog *>(QApplication::activeModalWidget());
+        found = dialog != nullptr;
+        if (!dialog)
+            return;
+        modal = dialog->isModal();
+        title = dialog->windowTitle();
+        parent = dialog->parentWidget();
+        // Cancel after changing everything there is to change.
+        for (QCheckBox *check : dialog->findChildren<QCheckBox *>())
+            check->toggle();
+        dialog->findChild<QComboBox *>(QStringLiteral("cboDefaultButton"))->setCurrentIndex(1);
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtHelpFile"))->setText("a.hlp");
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtContext"))->setText("3");
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    if (how == "shortcut")
+        QTest::keyClick(m_window.get(), Qt::Key_M, Qt::ControlModifier);
+    else
+        m_window->findChild<QAction *>(QStringLiteral("mnuMoreOptions"))->trigger();
+
+    QVERIFY(found);
+    QVERIFY(modal);
+    QCOMPARE(title, QStringLiteral("More Dialog Options"));
+    QCOMPARE(parent, m_window.get());
+    QCOMPARE(m_window->ReadDescription(), before);
+    QVERIFY(m_platform->calls.isEmpty());
+}
+
+void TestMainFrm::moreOptionsGoIntoTheCall_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("defaultText");
+
+    QTest::newRow("message box")
+        << 0 << R"(Message = MsgBox(" ", 1048897,"Title comes here...","app.hlp", 7))" << 1048897
+        << "";
+    QTest::newRow("input box")
+        << 1 << R"(Message = InputBox("","Title comes here...","Jan", 1440, ,"app.hlp", 7))" << 0
+        << "Jan";
+}
+
+void TestMainFrm::moreOptionsGoIntoTheCall()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, clipboard);
+    QFETCH(int, style);
+    QFETCH(QString, defaultText);
+
+    if (tab == 1)
+        clickTab(1);
+    else
+        option(QStringLiteral("optButton(1)"))->click(); // OK / Cancel
+    QVERIFY(withMoreOptions([](MoreOptionsDialog *dialog) {
+        const auto field = [dialog](const char *name) {
+            return dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+        };
+        // Only what applies to the tab's kind can be changed.
+        if (field("txtDefaultText")->isEnabled()) {
+            QTest::keyClicks(field("txtDefaultText"), "Jan");
+            QTest::keyClicks(field("txtXPos"), "1440");
+        } else {
+            dialog->findChild<QComboBox *>(QStringLiteral("cboDefaultButton"))->setCurrentIndex(1);
+            dialog->findChild<QCheckBox *>(QStringLiteral("chkRightToLeft"))->setChecked(true);
+        }
+        QTest::keyClicks(field("txtHelpFile"), "app.hlp");
+        QTest::keyClicks(field("txtContext"), "7");
+        QTest::keyClick(field("txtContext"), Qt::Key_Return);
+    }));
+
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard, clipboard);
+    QTest::mouseClick(find(QStringLiteral("cmdPreview")), Qt::LeftButton);
+    const Call &shown = m_platform->calls.back();
+    if (tab == 0) {
+        QCOMPARE(shown.kind, Call::MessageBox);
+        QCOMPARE(shown.style, std::int32_t(style));
+    } else {
+        QCOMPARE(shown.kind, Call::InputBox);
+        QCOMPARE(shown.input.defaultText, defaultText);
+        QCOMPARE(shown.input.xTwips, std::optional<int>(1440));
+        QCOMPARE(shown.input.yTwips, std::nullopt);
+        QVERIFY(shown.input.helpButton);
+    }
+}
+
+void TestMainFrm::clearAllResetsMoreOptions()
+{
+    DialogDescription description = m_window->ReadDescription();
+    description.more.rightAligned = true;
+    description.more.helpFile = u"app.hlp";
+    description.more.context = 1;
+    description.more.defaultText = u"Jan";
+    m_window->WriteDescription(description);
+    QVERIFY(m_window->ReadDescription().more != MoreOptions{});
+
+    QTest::mouseClick(find(QStringLiteral("cmdClearall")), Qt::LeftButton);
+    QCOMPARE(m_window->ReadDescription().more, MoreOptions{});
+    MoreOptions shown = Everything();
+    QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) { shown = dialog->options(); }));
+    QCOMPARE(shown, MoreOptions{});
+}
+
+void TestMainFrm::fewerButtonsMoveTheDefault_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("to"); // -1: the Input Box tab, which selects OK / Cancel
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("third of Yes / No / Cancel, then Yes / No") << 4 << false << 2 << 2 << 0;
+    QTest::newRow("second of Yes / No / Cancel, then Yes / No") << 4 << false << 1 << 2 << 1;
+    QTest::newRow("second of Yes / No, then Ok") << 2 << false << 1 << 0 << 0;
+    QTest::newRow("Help, second, then OK / Cancel and Help") << 0 << true << 1 << 1 << 1;
+    QTest::newRow("fourth with Help, then Retry / Cancel and Help") << 5 << true << 3 << 3 << 0;
+    QTest::newRow("third of Abort / Retry / Ignore, then the Input Box tab")
+        << 5 << false << 2 << -1 << 0;
+}
+
+void TestMainFrm::fewerButtonsMoveTheDefault()
+{
+    QFETCH(int, from);
+    QFETCH(bool, help);
+    QFETCH(int, defaultButton);
+    QFETCH(int, to);
+    QFETCH(int, after);
+
+    option(QStringLiteral("optButton(%1)").arg(from))->click();
+    QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkHelpButton"))->setChecked(help);
+        dialog->findChild<QComboBox *>(QStringLiteral("cboDefaultButton"))
+            ->setCurrentIndex(defaultButton);
+        dialog->accept();
+    }));
+    QCOMPARE(m_window->ReadDescription().more.defaultButton, defaultButton);
+
+    if (to < 0)
+        clickTab(1);
+    else
+        option(QStringLiteral("optButton(%1)").arg(to))->click();
+    QCOMPARE(m_window->ReadDescription().more.defaultButton, after);
+    int shown = -1;
+    QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {
+        shown = dialog->findChild<QComboBox *>(QStringLiteral("cboDefaultButton"))->currentIndex();
+    }));
+    QCOMPARE(shown, after);
+}
+
+void TestMainFrm::writeDescriptionFillsTheForm_data()
+{
+    QTest::addColumn<DialogDescription>("description");
+
+    DialogDescription message;
+    message.strTitle = u"Greeting";
+    message.strLine1 = u"Hello";
+    message.strLine2 = u"\"there\"";
+    message.strLine3 = u"<b>!</b>";
+    message.strVariable = u"Answer";
+    message.buttons = tasvorin::ButtonSet{4};
+    message.icon = tasvorin::IconChoice{3};
+    message.more = Everything();
+    QTest::newRow("message box, every option") << message;
+
+    DialogDescription input = message;
+    input.kind = BoxKind::InputBox;
+    input.buttons = tasvorin::ButtonSet{1};
+    input.icon = tasvorin::IconChoice{};
+    QTest::newRow("input box, every option") << input;
+
+    DialogDescription none;
+    none.buttons = tasvorin::ButtonSet{-1};
+    QTest::newRow("nothing selected, nothing typed") << none;
+
+    DialogDescription unshown;
+    unshown.buttons = tasvorin::ButtonSet{0};
+    unshown.icon = tasvorin::IconChoice{1};
+    unshown.more.defaultButton = 3;
+    QTest::newRow("a default button the set does not show") << unshown;
+}
+
+void TestMainFrm::writeDescriptionFillsTheForm()
+{
+    QFETCH(DialogDescription, description);
+
+    m_window->WriteDescription(description);
+    QCOMPARE(m_window->ReadDescription(), description);
+
+    const bool msgBox = description.kind == BoxKind::MsgBox;
+    QCOMPARE(strip()->currentIndex(), msgBox ? 0 : 1);
+    QCOMPARE(find(QStringLiteral("Frame1"))->isEnabled(), msgBox);
+    QCOMPARE(box("txtTitle")->text(), QString::fromStdU16String(description.strTitle));
+    QCOMPARE(box("txtVar")->text(), QString::fromStdU16String(description.strVariable));
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(option(QStringLiteral("optButton(%1)").arg(i))->isChecked(),
+                 description.buttons.index == i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(option(QStringLiteral("optImg(%1)").arg(i))->isChecked(),
+                 description.icon.index == i);
+    }
+    QVERIFY(m_platform->calls.isEmpty());
+}
+
+void TestMainFrm::moreOptionsAreNotKept()
+{
+    QVERIFY(withMoreOptions([](MoreOptionsDialog *dialog) {
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkSetForeground"))->setChecked(true);
+        dialog->accept();
+    }));
+    QVERIFY(m_window->ReadDescription().more.setForeground);
+    m_window.reset();
+
+    m_window = std::make_unique<MainFrm>(*m_platform);
+    QCOMPARE(m_window->ReadDescription().more, MoreOptions{});
 }
 
 QTEST_MAIN(TestMainFrm)

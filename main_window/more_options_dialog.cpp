@@ -1,0 +1,312 @@
+#include "more_options_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace tasvorin {
+namespace {
+
+constexpr std::array<const char *, 4> kOrdinals{"First", "Second", "Third", "Fourth"};
+
+// The buttons each set of the main window shows, in the same order.
+constexpr std::array<std::array<const char *, 3>, 6> kSetButtons{{
+    {"OK"},
+    {"OK", "Cancel"},
+    {"Yes", "No"},
+    {"Retry", "Cancel"},
+    {"Yes", "No", "Cancel"},
+    {"Abort", "Retry", "Ignore"},
+}};
+static_assert(kSetButtons.size() == kButtonCounts.size());
+static_assert([] {
+    for (std::size_t i = 0; i < kSetButtons.size(); ++i) {
+        int count = 0;
+        for (const char *caption : kSetButtons[i])
+            count += caption != nullptr;
+        if (count != kButtonCounts[i])
+            return false;
+    }
+    return true;
+}());
+
+constexpr char kHelpRule[] = "The help file and the context number go together: give both or "
+                             "neither.";
+constexpr char kMsgBoxOnly[] = "These apply to a message box only.";
+constexpr char kInputBoxOnly[] = "These apply to an input box only.";
+
+// The caption of button index of the set, Help after the set's own.
+QString ButtonCaption(ButtonSet buttons, int index)
+{
+    const bool known = buttons.index >= 0 && buttons.index < int(kSetButtons.size());
+    const std::array<const char *, 3> &captions = kSetButtons[known ? buttons.index : 0];
+    if (index < int(captions.size()) && captions[index] != nullptr)
+        return QString::fromLatin1(captions[index]);
+    return QStringLiteral("Help");
+}
+
+// What a number box holds: nothing, a Long, or something that is neither.
+struct Number
+{
+    bool valid = true;
+    std::optional<std::int32_t> value;
+};
+
+Number ReadNumber(const QLineEdit *box)
+{
+    if (box->text().isEmpty())
+        return {};
+    bool ok = false;
+    const int value = box->text().toInt(&ok);
+    static_assert(sizeof(int) == sizeof(std::int32_t));
+    return ok ? Number{true, value} : Number{false, std::nullopt};
+}
+
+QString NumberText(std::optional<std::int32_t> value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+} // namespace
+
+MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
+                                     QWidget *parent)
+    : QDialog(parent), m_buttons(buttons)
+{
+    setObjectName(QStringLiteral("moreOptionsDlg"));
+    setWindowTitle(QStringLiteral("More Dialog Options"));
+    createControls();
+
+    chkHelpButton->setChecked(options.helpButton);
+    fillDefaultButtons(options.defaultButton);
+    (options.systemModal ? optSystemModal : optApplicationModal)->setChecked(true);
+    chkRightAligned->setChecked(options.rightAligned);
+    chkRightToLeft->setChecked(options.rightToLeft);
+    chkSetForeground->setChecked(options.setForeground);
+    txtHelpFile->setText(QString::fromStdU16String(options.helpFile));
+    txtContext->setText(NumberText(options.context));
+    txtDefaultText->setText(QString::fromStdU16String(options.defaultText));
+    txtXPos->setText(NumberText(options.xPos));
+    txtYPos->setText(NumberText(options.yPos));
+
+    fraMsgBox->setEnabled(kind == BoxKind::MsgBox);
+    fraInputBox->setEnabled(kind == BoxKind::InputBox);
+    Field_Change();
+}
+
+void MoreOptionsDialog::createControls()
+{
+    fraMsgBox = new QGroupBox(QStringLiteral("Message box"));
+    fraMsgBox->setObjectName(QStringLiteral("fraMsgBox"));
+    fraMsgBox->setToolTip(QString::fromLatin1(kMsgBoxOnly));
+    auto *msgBoxLayout = new QFormLayout(fraMsgBox);
+
+    cboDefaultButton = new QComboBox;
+    cboDefaultButton->setObjectName(QStringLiteral("cboDefaultButton"));
+    // A combo box would be announced by its current item alone.
+    cboDefaultButton->setAccessibleName(QStringLiteral("Default button"));
+    lblDefaultButton = new QLabel(QStringLiteral("&Default button:"));
+    lblDefaultButton->setObjectName(QStringLiteral("lblDefaultButton"));
+    lblDefaultButton->setBuddy(cboDefaultButton);
+    msgBoxLayout->addRow(lblDefaultButton, cboDefaultButton);
+
+    optApplicationModal = new QRadioButton(QStringLiteral("&Application modal"));
+    optApplicationModal->setObjectName(QStringLiteral("optApplicationModal"));
+    optSystemModal = new QRadioButton(QStringLiteral("S&ystem modal"));
+    optSystemModal->setObjectName(QStringLiteral("optSystemModal"));
+    optSystemModal->setToolTip(QStringLiteral("The dialog stays above every other window."));
+    auto *modality = new QHBoxLayout;
+    modality->addWidget(optApplicationModal);
+    modality->addWidget(optSystemModal);
+    modality->addStretch();
+    msgBoxLayout->addRow(QStringLiteral("Modality:"), modality);
+
+    struct CheckRow
+    {
+        QCheckBox *MoreOptionsDialog::*box;
+        const char *name;
+        const char *caption;
+    };
+    static constexpr CheckRow kChecks[] = {
+        {&MoreOptionsDialog::chkHelpButton, "chkHelpButton", "Help button"},
+        {&MoreOptionsDialog::chkRightAligned, "chkRightAligned", "Text aligned right"},
+        {&MoreOptionsDialog::chkRightToLeft, "chkRightToLeft", "Right-to-left reading"},
+        {&MoreOptionsDialog::chkSetForeground, "chkSetForeground", "Set foreground"},
+    };
+    for (const CheckRow &row : kChecks) {
+        auto *box = new QCheckBox(QString::fromLatin1(row.caption));
+        box->setObjectName(QString::fromLatin1(row.name));
+        msgBoxLayout->addRow(box);
+        this->*row.box = box;
+    }
+    connect(chkHelpButton, &QCheckBox::toggled, this, &MoreOptionsDialog::chkHelpButton_Click);
+
+    fraHelp = new QGroupBox(QStringLiteral("Help, for both kinds"));
+    fraHelp->setObjectName(QStringLiteral("fraHelp"));
+    auto *helpLayout = new QFormLayout(fraHelp);
+    fraInputBox = new QGroupBox(QStringLiteral("Input box"));
+    fraInputBox->setObjectName(QStringLiteral("fraInputBox"));
+    fraInputBox->setToolTip(QString::fromLatin1(kInputBoxOnly));
+    auto *inputLayout = new QFormLayout(fraInputBox);
+
+    struct TextRow
+    {
+        QFormLayout *layout;
+        QLineEdit *MoreOptionsDialog::*box;
+        const char *name;
+        const char *labelName;
+        const char *label;
+        const char *placeholder; // what empty means
+        bool number;
+    };
+    const TextRow texts[] = {
+        {helpLayout, &MoreOptionsDialog::txtHelpFile, "txtHelpFile", "lblHelpFile",
+         "Help &file:", "none", false},
+        {helpLayout, &MoreOptionsDialog::txtContext, "txtContext", "lblContext",
+         "&Context number:", "none", true},
+        {inputLayout, &MoreOptionsDialog::txtDefaultText, "txtDefaultText", "lblDefaultText",
+         "Default &text:", "none", false},
+        {inputLayout, &MoreOptionsDialog::txtXPos, "txtXPos", "lblXPos",
+         "&X position (twips):", "centred across the screen", true},
+        {inputLayout, &MoreOptionsDialog::txtYPos, "txtYPos", "lblYPos",
+         "&Y position (twips):", "a third of the way down", true},
+    };
+    // A Long's digits; the range is checked when read.
+    const QRegularExpression longDigits(QStringLiteral("-?[0-9]{0,10}"));
+    for (const TextRow &row : texts) {
+        auto *box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setPlaceholderText(QString::fromLatin1(row.placeholder));
+        if (row.number)
+            box->setValidator(new QRegularExpressionValidator(longDigits, box));
+        else
+            box->setMaxLength(std::numeric_limits<int>::max());
+        auto *label = new QLabel(QString::fromLatin1(row.label));
+        label->setObjectName(QString::fromLatin1(row.labelName));
+        label->setBuddy(box);
+        row.layout->addRow(label, box);
+        connect(box, &QLineEdit::textChanged, this, &MoreOptionsDialog::Field_Change);
+        this->*row.box = box;
+    }
+    txtXPos->setAccessibleDescription(QStringLiteral("From the screen's left edge."));
+    txtYPos->setAccessibleDescription(QStringLiteral("From the screen's top edge."));
+
+    lblHelpRule = new QLabel(QString::fromLatin1(kHelpRule));
+    lblHelpRule->setObjectName(QStringLiteral("lblHelpRule"));
+    lblHelpRule->setWordWrap(true);
+    helpLayout->addRow(lblHelpRule);
+    txtHelpFile->setAccessibleDescription(lblHelpRule->text());
+    txtContext->setAccessibleDescription(lblHelpRule->text());
+
+    lblProblem = new QLabel;
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    QFont bold = lblProblem->font();
+    bold.setBold(true);
+    lblProblem->setFont(bold);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &MoreOptionsDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &MoreOptionsDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fraMsgBox);
+    layout->addWidget(fraHelp);
+    layout->addWidget(fraInputBox);
+    layout->addWidget(lblProblem);
+    layout->addWidget(buttonBox);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MoreOptionsDialog::fillDefaultButtons(int selected)
+{
+    const int count = ButtonCount(m_buttons, chkHelpButton->isChecked());
+    cboDefaultButton->clear();
+    for (int i = 0; i < count; ++i) {
+        cboDefaultButton->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kOrdinals[i]),
+                                                                ButtonCaption(m_buttons, i)));
+    }
+    cboDefaultButton->setCurrentIndex(selected >= 0 && selected < count ? selected : 0);
+}
+
+MoreOptions MoreOptionsDialog::options() const
+{
+    MoreOptions options;
+    options.defaultButton = std::max(cboDefaultButton->currentIndex(), 0);
+    options.systemModal = optSystemModal->isChecked();
+    options.helpButton = chkHelpButton->isChecked();
+    options.rightAligned = chkRightAligned->isChecked();
+    options.rightToLeft = chkRightToLeft->isChecked();
+    options.setForeground = chkSetForeground->isChecked();
+    options.helpFile = txtHelpFile->text().toStdU16String();
+    options.context = ReadNumber(txtContext).value;
+    options.defaultText = txtDefaultText->text().toStdU16String();
+    options.xPos = ReadNumber(txtXPos).value;
+    options.yPos = ReadNumber(txtYPos).value;
+    return options;
+}
+
+QString MoreOptionsDialog::problem() const
+{
+    struct NumberRow
+    {
+        const QLineEdit *box;
+        const char *what;
+    };
+    const NumberRow numbers[] = {
+        {txtContext, "The context number"},
+        {txtXPos, "The X position"},
+        {txtYPos, "The Y position"},
+    };
+    for (const NumberRow &row : numbers) {
+        if (!ReadNumber(row.box).valid) {
+            return QStringLiteral("%1 must be a whole number from -2147483648 to 2147483647.")
+                .arg(QString::fromLatin1(row.what));
+        }
+    }
+    const bool file = !txtHelpFile->text().isEmpty();
+    const bool context = !txtContext->text().isEmpty();
+    if (file && !context)
+        return QStringLiteral("Give the context number too, or clear the help file.");
+    if (context && !file)
+        return QStringLiteral("Give the help file too, or clear the context number.");
+    return {};
+}
+
+void MoreOptionsDialog::accept()
+{
+    if (problem().isEmpty())
+        QDialog::accept();
+}
+
+void MoreOptionsDialog::chkHelpButton_Click()
+{
+    fillDefaultButtons(cboDefaultButton->currentIndex());
+}
+
+void MoreOptionsDialog::Field_Change()
+{
+    const QString why = problem();
+    lblProblem->setText(why);
+    lblProblem->setVisible(!why.isEmpty());
+    QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
+    ok->setEnabled(why.isEmpty());
+    ok->setToolTip(why);
+}
+
+} // namespace tasvorin

@@ -1,0 +1,69 @@
+// The modal "More Dialog Options" dialog: what the language's MsgBox and
+// InputBox take beyond the main window's form.
+#pragma once
+
+#include "dialog_description.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace tasvorin {
+
+// Edits a copy of the options: the caller takes options() only when the
+// dialog was accepted, so Cancel changes nothing. The part that does not
+// apply to kind stays visible but disabled, as the main window's frames do,
+// and keeps its values.
+class MoreOptionsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
+                      QWidget *parent = nullptr);
+
+    // What the controls hold now.
+    MoreOptions options() const;
+
+    // Refused while what the controls hold could not be written as a call.
+    void accept() override;
+
+    void chkHelpButton_Click();
+    void Field_Change();
+
+private:
+    void createControls();
+    void fillDefaultButtons(int selected);
+    // Why OK is refused now, or empty.
+    QString problem() const;
+
+    ButtonSet m_buttons;
+
+    QGroupBox *fraMsgBox = nullptr;
+    QLabel *lblDefaultButton = nullptr;
+    QComboBox *cboDefaultButton = nullptr;
+    QRadioButton *optApplicationModal = nullptr;
+    QRadioButton *optSystemModal = nullptr;
+    QCheckBox *chkHelpButton = nullptr;
+    QCheckBox *chkRightAligned = nullptr;
+    QCheckBox *chkRightToLeft = nullptr;
+    QCheckBox *chkSetForeground = nullptr;
+    QGroupBox *fraHelp = nullptr;
+    QLineEdit *txtHelpFile = nullptr;
+    QLineEdit *txtContext = nullptr;
+    QLabel *lblHelpRule = nullptr;
+    QGroupBox *fraInputBox = nullptr;
+    QLineEdit *txtDefaultText = nullptr;
+    QLineEdit *txtXPos = nullptr;
+    QLineEdit *txtYPos = nullptr;
+    QLabel *lblProblem = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+};
+
+} // namespace tasvorin

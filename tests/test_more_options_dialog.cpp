@@ -1,0 +1,374 @@
+#include "more_options_dialog.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tasvorin;
+
+Q_DECLARE_METATYPE(tasvorin::MoreOptions)
+
+namespace {
+
+QStringList Items(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+MoreOptions Everything()
+{
+    MoreOptions more;
+    more.defaultButton = 3;
+    more.systemModal = true;
+    more.helpButton = true;
+    more.rightAligned = true;
+    more.rightToLeft = true;
+    more.setForeground = true;
+    more.helpFile = u"C:\\Help\\app \"one\".chm";
+    more.context = -2147483647 - 1;
+    more.defaultText = u"<b>Jan</b> & co";
+    more.xPos = 2147483647;
+    more.yPos = -15;
+    return more;
+}
+
+} // namespace
+
+class TestMoreOptionsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void caption();
+    void defaultButtonChoices_data();
+    void defaultButtonChoices();
+    void helpButtonAddsAChoice();
+    void controlsShowTheOptions_data();
+    void controlsShowTheOptions();
+    void kindDisablesTheOtherPart_data();
+    void kindDisablesTheOtherPart();
+    void helpFileRule_data();
+    void helpFileRule();
+    void numbersTakeDigitsOnly();
+    void cancelGivesNothing();
+    void screenReaderNames_data();
+    void screenReaderNames();
+
+private:
+    template <class T> static T *find(const QDialog &dialog, const char *name)
+    {
+        return dialog.findChild<T *>(QString::fromLatin1(name));
+    }
+};
+
+void TestMoreOptionsDialog::caption()
+{
+    MoreOptionsDialog dialog({}, BoxKind::MsgBox, ButtonSet{0});
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("More Dialog Options"));
+    QVERIFY(dialog.layout());
+    QCOMPARE(find<QDialogButtonBox>(dialog, "buttonBox")->standardButtons(),
+             QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QVERIFY(find<QLabel>(dialog, "lblHelpRule")->text().contains("both or neither"));
+}
+
+void TestMoreOptionsDialog::defaultButtonChoices_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("shown"); // the default button shown when the dialog opens
+
+    QTest::newRow("Ok") << 0 << false << 0 << QStringList{"First (OK)"} << 0;
+    QTest::newRow("OK / Cancel, second")
+        << 1 << false << 1 << QStringList{"First (OK)", "Second (Cancel)"} << 1;
+    QTest::newRow("Yes / No") << 2 << false << 0 << QStringList{"First (Yes)", "Second (No)"} << 0;
+    QTest::newRow("Retry / Cancel")
+        << 3 << false << 0 << QStringList{"First (Retry)", "Second (Cancel)"} << 0;
+    QTest::newRow("Yes / No / Cancel, third")
+        << 4 << false << 2 << QStringList{"First (Yes)", "Second (No)", "Third (Cancel)"} << 2;
+    QTest::newRow("Abort / Retry / Ignore")
+        << 5 << false << 0 << QStringList{"First (Abort)", "Second (Retry)", "Third (Ignore)"} << 0;
+    QTest::newRow("Ok and Help, second")
+        << 0 << true << 1 << QStringList{"First (OK)", "Second (Help)"} << 1;
+    QTest::newRow("Yes / No / Cancel and Help, fourth")
+        << 4 << true << 3
+        << QStringList{"First (Yes)", "Second (No)", "Third (Cancel)", "Fourth (Help)"} << 3;
+    QTest::newRow("a fourth the set does not show")
+        << 2 << false << 3 << QStringList{"First (Yes)", "Second (No)"} << 0;
+    QTest::newRow("a third the set does not show")
+        << 1 << true << 3 << QStringList{"First (OK)", "Second (Cancel)", "Third (Help)"} << 0;
+}
+
+void TestMoreOptionsDialog::defaultButtonChoices()
+{
+    QFETCH(int, set);
+    QFETCH(bool, help);
+    QFETCH(int, defaultButton);
+    QFETCH(QStringList, items);
+    QFETCH(int, shown);
+
+    MoreOptions more;
+    more.helpButton = help;
+    more.defaultButton = defaultButton;
+    MoreOptionsDialog dialog(more, BoxKind::MsgBox, ButtonSet{set});
+
+    auto *combo = find<QComboBox>(dialog, "cboDefaultButton");
+    QVERIFY(combo);
+    QCOMPARE(Items(combo), items);
+    QCOMPARE(combo->currentIndex(), shown);
+    QCOMPARE(dialog.options().defaultButton, shown);
+}
+
+void TestMoreOptionsDialog::helpButtonAddsAChoice()
+{
+    MoreOptions more;
+    more.helpButton = true;
+    more.defaultButton = 2;
+    MoreOptionsDialog dialog(more, BoxKind::MsgBox, ButtonSet{1});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *combo = find<QComboBox>(dialog, "cboDefaultButton");
+    auto *help = find<QCheckBox>(dialog, "chkHelpButton");
+    QCOMPARE(combo->currentText(), QStringLiteral("Third (Help)"));
+
+    // Without Help there is no third button: the choice falls back to the first.
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    QCOMPARE(Items(combo), (QStringList{"First (OK)", "Second (Cancel)"}));
+    QCOMPARE(combo->currentIndex(), 0);
+
+    combo->setCurrentIndex(1);
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(dialog.options().defaultButton, 1);
+    QVERIFY(dialog.options().helpButton);
+}
+
+void TestMoreOptionsDialog::controlsShowTheOptions_data()
+{
+    QTest::addColumn<MoreOptions>("more");
+    QTest::newRow("defaults") << MoreOptions{};
+    QTest::newRow("everything, at the ends of the ranges") << Everything();
+    MoreOptions zeros;
+    zeros.helpFile = u" ";
+    zeros.context = 0;
+    zeros.xPos = 0;
+    zeros.yPos = 0;
+    QTest::newRow("zeros and a one-space help file") << zeros;
+}
+
+void TestMoreOptionsDialog::controlsShowTheOptions()
+{
+    QFETCH(MoreOptions, more);
+
+    MoreOptionsDialog dialog(more, BoxKind::MsgBox, ButtonSet{4});
+    QCOMPARE(find<QCheckBox>(dialog, "chkHelpButton")->isChecked(), more.helpButton);
+    QCOMPARE(find<QCheckBox>(dialog, "chkRightAligned")->isChecked(), more.rightAligned);
+    QCOMPARE(find<QCheckBox>(dialog, "chkRightToLeft")->isChecked(), more.rightToLeft);
+    QCOMPARE(find<QCheckBox>(dialog, "chkSetForeground")->isChecked(), more.setForeground);
+    QCOMPARE(find<QRadioButton>(dialog, "optSystemModal")->isChecked(), more.systemModal);
+    QCOMPARE(find<QRadioButton>(dialog, "optApplicationModal")->isChecked(), !more.systemModal);
+    QCOMPARE(find<QLineEdit>(dialog, "txtHelpFile")->text(),
+             QString::fromStdU16String(more.helpFile));
+    QCOMPARE(find<QLineEdit>(dialog, "txtDefaultText")->text(),
+             QString::fromStdU16String(more.defaultText));
+    const QString x = find<QLineEdit>(dialog, "txtXPos")->text();
+    QCOMPARE(x, more.xPos ? QString::number(*more.xPos) : QString());
+    QCOMPARE(dialog.options(), more);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton *ok = find<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestMoreOptionsDialog::kindDisablesTheOtherPart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("msgBox");
+    QTest::addColumn<bool>("inputBox");
+    QTest::newRow("message box") << int(BoxKind::MsgBox) << true << false;
+    QTest::newRow("input box") << int(BoxKind::InputBox) << false << true;
+}
+
+void TestMoreOptionsDialog::kindDisablesTheOtherPart()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, msgBox);
+    QFETCH(bool, inputBox);
+
+    // The part that does not apply keeps what it holds.
+    const MoreOptions more = Everything();
+    MoreOptionsDialog dialog(more, BoxKind(kind), ButtonSet{4});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(find<QGroupBox>(dialog, "fraMsgBox")->isEnabled(), msgBox);
+    QCOMPARE(find<QCheckBox>(dialog, "chkHelpButton")->isEnabled(), msgBox);
+    QCOMPARE(find<QGroupBox>(dialog, "fraInputBox")->isEnabled(), inputBox);
+    QCOMPARE(find<QLineEdit>(dialog, "txtDefaultText")->isEnabled(), inputBox);
+    QVERIFY(find<QGroupBox>(dialog, "fraHelp")->isEnabled());
+    QVERIFY(find<QGroupBox>(dialog, "fraMsgBox")->isVisible());
+    QVERIFY(find<QGroupBox>(dialog, "fraInputBox")->isVisible());
+    QCOMPARE(dialog.options(), more);
+}
+
+void TestMoreOptionsDialog::helpFileRule_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("neither") << ""
+                             << "" << true;
+    QTest::newRow("both") << "app.hlp"
+                          << "12" << true;
+    QTest::newRow("file alone") << "app.hlp"
+                                << "" << false;
+    QTest::newRow("context alone") << ""
+                                   << "12" << false;
+    QTest::newRow("context zero") << "app.hlp"
+                                  << "0" << true;
+    QTest::newRow("lowest Long") << "app.hlp"
+                                 << "-2147483648" << true;
+    QTest::newRow("above a Long") << "app.hlp"
+                                  << "2147483648" << false;
+    QTest::newRow("a minus alone") << "app.hlp"
+                                   << "-" << false;
+}
+
+void TestMoreOptionsDialog::helpFileRule()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(bool, accepted);
+
+    MoreOptionsDialog dialog({}, BoxKind::InputBox, ButtonSet{1});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *fileBox = find<QLineEdit>(dialog, "txtHelpFile");
+    auto *contextBox = find<QLineEdit>(dialog, "txtContext");
+    QTest::keyClicks(fileBox, file);
+    QTest::keyClicks(contextBox, context);
+    QCOMPARE(contextBox->text(), context);
+
+    QPushButton *ok = find<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    auto *problem = find<QLabel>(dialog, "lblProblem");
+    QCOMPARE(ok->isEnabled(), accepted);
+    QCOMPARE(problem->isVisible(), !accepted);
+    QCOMPARE(problem->text().isEmpty(), accepted);
+    QVERIFY(find<QLabel>(dialog, "lblHelpRule")->isVisible());
+
+    // Enter asks for OK; a refused one leaves the dialog open.
+    QTest::keyClick(contextBox, Qt::Key_Return);
+    QCOMPARE(dialog.isVisible(), !accepted);
+    if (accepted) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdU16String(dialog.options().helpFile), file);
+        const std::optional<std::int32_t> number = dialog.options().context;
+        QCOMPARE(number.has_value(), !context.isEmpty());
+        if (number)
+            QCOMPARE(QString::number(*number), context);
+    }
+}
+
+void TestMoreOptionsDialog::numbersTakeDigitsOnly()
+{
+    MoreOptionsDialog dialog({}, BoxKind::InputBox, ButtonSet{1});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *x = find<QLineEdit>(dialog, "txtXPos");
+    auto *y = find<QLineEdit>(dialog, "txtYPos");
+    QTest::keyClicks(x, "1,4 4a0");
+    QTest::keyClicks(y, "-2-88e0");
+    QCOMPARE(x->text(), QStringLiteral("1440"));
+    QCOMPARE(y->text(), QStringLiteral("-2880"));
+    QCOMPARE(dialog.options().xPos, std::optional<std::int32_t>(1440));
+    QCOMPARE(dialog.options().yPos, std::optional<std::int32_t>(-2880));
+    x->clear();
+    QCOMPARE(dialog.options().xPos, std::nullopt);
+}
+
+void TestMoreOptionsDialog::cancelGivesNothing()
+{
+    MoreOptionsDialog dialog({}, BoxKind::MsgBox, ButtonSet{4});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *rightToLeft = find<QCheckBox>(dialog, "chkRightToLeft");
+    rightToLeft->setFocus();
+    QTest::keyClick(rightToLeft, Qt::Key_Space);
+    QVERIFY(rightToLeft->isChecked());
+    QTest::keyClick(rightToLeft, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestMoreOptionsDialog::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("cboDefaultButton") << "cboDefaultButton"
+                                      << "Default button:";
+    QTest::newRow("txtHelpFile") << "txtHelpFile"
+                                 << "Help file:";
+    QTest::newRow("txtContext") << "txtContext"
+                                << "Context number:";
+    QTest::newRow("txtDefaultText") << "txtDefaultText"
+                                    << "Default text:";
+    QTest::newRow("txtXPos") << "txtXPos"
+                             << "X position (twips):";
+    QTest::newRow("txtYPos") << "txtYPos"
+                             << "Y position (twips):";
+    QTest::newRow("chkHelpButton") << "chkHelpButton"
+                                   << "Help button";
+    QTest::newRow("optSystemModal") << "optSystemModal"
+                                    << "System modal";
+}
+
+void TestMoreOptionsDialog::screenReaderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+
+    MoreOptionsDialog dialog({}, BoxKind::MsgBox, ButtonSet{0});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *control = dialog.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QString said = accessible->text(QAccessible::Name);
+    // On some desktops a combo box is named by its current item and linked
+    // to its label, which the screen reader reads first.
+    if (qobject_cast<QComboBox *>(control) && said != spoken) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        said = labels.front().first->text(QAccessible::Name);
+    }
+    QCOMPARE(said, spoken);
+    // A text box's label takes the focus to it with its access key.
+    if (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)) {
+        bool hasLabel = false;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            hasLabel = hasLabel || label->buddy() == control;
+        QVERIFY(hasLabel);
+    }
+}
+
+QTEST_MAIN(TestMoreOptionsDialog)
+#include "test_more_options_dialog.moc"
