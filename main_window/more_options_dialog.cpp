@@ -117,7 +117,8 @@ void MoreOptionsDialog::createControls()
 
     cboDefaultButton = new QComboBox;
     cboDefaultButton->setObjectName(QStringLiteral("cboDefaultButton"));
-    // A combo box would be announced by its current item alone.
+    // Where a reader does not follow the label, it would name the combo box
+    // by its current item alone.
     cboDefaultButton->setAccessibleName(QStringLiteral("Default button"));
     lblDefaultButton = new QLabel(QStringLiteral("&Default button:"));
     lblDefaultButton->setObjectName(QStringLiteral("lblDefaultButton"));
@@ -133,7 +134,9 @@ void MoreOptionsDialog::createControls()
     modality->addWidget(optApplicationModal);
     modality->addWidget(optSystemModal);
     modality->addStretch();
-    msgBoxLayout->addRow(QStringLiteral("Modality:"), modality);
+    auto *modalityLabel = new QLabel(QStringLiteral("Modality:"));
+    modalityLabel->setObjectName(QStringLiteral("lblModality"));
+    msgBoxLayout->addRow(modalityLabel, modality);
 
     struct CheckRow
     {
@@ -221,6 +224,8 @@ void MoreOptionsDialog::createControls()
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttonBox, &QDialogButtonBox::accepted, this, &MoreOptionsDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &MoreOptionsDialog::reject);
 

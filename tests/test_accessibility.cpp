@@ -3,6 +3,7 @@
 #include "about_frm.h"
 #include "fake_platform.h"
 #include "main_frm.h"
+#include "more_options_dialog.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +21,7 @@
 using tasvorin::AboutFrm;
 using tasvorin::FakePlatform;
 using tasvorin::MainFrm;
+using tasvorin::MoreOptionsDialog;
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr Control kReaderSees[] = {
     {"mainFrm", "mainFrm", QAccessible::Window, "Tasvorin v1.0"},
     {"mainFrm", "mnuFile", QAccessible::MenuItem, "File"},
     {"mainFrm", "mnuExit", QAccessible::MenuItem, "Exit"},
+    {"mainFrm", "mnuOptions", QAccessible::MenuItem, "Options"},
+    {"mainFrm", "mnuMoreOptions", QAccessible::MenuItem, "More Dialog Options..."},
     {"mainFrm", "mnuHelp", QAccessible::MenuItem, "Help"},
     {"mainFrm", "mnuAbout", QAccessible::MenuItem, "About"},
     {"mainFrm", "tbsEerste", QAccessible::PageTabList, "Message Box"},
@@ -80,6 +84,36 @@ constexpr Control kReaderSees[] = {
     {"aboutFrm", "Label1", QAccessible::StaticText, "Tas-Vorin V1.0"},
     {"aboutFrm", "Label2", QAccessible::StaticText, "The Tasvorin team"},
     {"aboutFrm", "Command1", QAccessible::Button, "Close"},
+
+    // A combo box is named by its current item, and labelled by its buddy.
+    {"moreOptionsDlg", "moreOptionsDlg", QAccessible::Dialog, "More Dialog Options"},
+    {"moreOptionsDlg", "fraMsgBox", QAccessible::Grouping, "Message box"},
+    {"moreOptionsDlg", "lblDefaultButton", QAccessible::StaticText, "Default button:"},
+    {"moreOptionsDlg", "cboDefaultButton", QAccessible::ComboBox, "First (Yes)"},
+    {"moreOptionsDlg", "lblModality", QAccessible::StaticText, "Modality:"},
+    {"moreOptionsDlg", "optApplicationModal", QAccessible::RadioButton, "Application modal"},
+    {"moreOptionsDlg", "optSystemModal", QAccessible::RadioButton, "System modal"},
+    {"moreOptionsDlg", "chkHelpButton", QAccessible::CheckBox, "Help button"},
+    {"moreOptionsDlg", "chkRightAligned", QAccessible::CheckBox, "Text aligned right"},
+    {"moreOptionsDlg", "chkRightToLeft", QAccessible::CheckBox, "Right-to-left reading"},
+    {"moreOptionsDlg", "chkSetForeground", QAccessible::CheckBox, "Set foreground"},
+    {"moreOptionsDlg", "fraHelp", QAccessible::Grouping, "Help, for both kinds"},
+    {"moreOptionsDlg", "lblHelpFile", QAccessible::StaticText, "Help file:"},
+    {"moreOptionsDlg", "txtHelpFile", QAccessible::EditableText, "Help file:"},
+    {"moreOptionsDlg", "lblContext", QAccessible::StaticText, "Context number:"},
+    {"moreOptionsDlg", "txtContext", QAccessible::EditableText, "Context number:"},
+    {"moreOptionsDlg", "lblHelpRule", QAccessible::StaticText,
+     "The help file and the context number go together: give both or neither."},
+    {"moreOptionsDlg", "fraInputBox", QAccessible::Grouping, "Input box"},
+    {"moreOptionsDlg", "lblDefaultText", QAccessible::StaticText, "Default text:"},
+    {"moreOptionsDlg", "txtDefaultText", QAccessible::EditableText, "Default text:"},
+    {"moreOptionsDlg", "lblXPos", QAccessible::StaticText, "X position (twips):"},
+    {"moreOptionsDlg", "txtXPos", QAccessible::EditableText, "X position (twips):"},
+    {"moreOptionsDlg", "lblYPos", QAccessible::StaticText, "Y position (twips):"},
+    {"moreOptionsDlg", "txtYPos", QAccessible::EditableText, "Y position (twips):"},
+    {"moreOptionsDlg", "buttonBox", QAccessible::Grouping, ""},
+    {"moreOptionsDlg", "cmdOK", QAccessible::Button, "OK"},
+    {"moreOptionsDlg", "cmdCancel", QAccessible::Button, "Cancel"},
 };
 
 struct Node
@@ -165,6 +199,7 @@ private:
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<MainFrm> m_main;
     QPointer<AboutFrm> m_about;
+    std::unique_ptr<MoreOptionsDialog> m_moreOptions;
 };
 
 void TestAccessibility::init()
@@ -179,11 +214,16 @@ void TestAccessibility::init()
             m_about = about;
     }
     QVERIFY(m_about);
+    m_moreOptions = std::make_unique<MoreOptionsDialog>(
+        tasvorin::MoreOptions{}, tasvorin::BoxKind::MsgBox, tasvorin::ButtonSet{4}, m_main.get());
+    m_moreOptions->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_moreOptions.get()));
 }
 
 void TestAccessibility::cleanup()
 {
     delete m_about.data();
+    m_moreOptions.reset();
     m_main.reset();
     m_platform.reset();
     FlushDeletes();
@@ -191,7 +231,13 @@ void TestAccessibility::cleanup()
 
 QWidget *TestAccessibility::window(const QString &name) const
 {
-    return name == m_main->objectName() ? static_cast<QWidget *>(m_main.get()) : m_about.data();
+    for (QWidget *window :
+         {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_about.data()),
+          static_cast<QWidget *>(m_moreOptions.get())}) {
+        if (window->objectName() == name)
+            return window;
+    }
+    return nullptr;
 }
 
 void TestAccessibility::blink(int times)
@@ -236,7 +282,7 @@ void TestAccessibility::everyControl()
 void TestAccessibility::nothingUnlisted_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"mainFrm", "aboutFrm"})
+    for (const char *window : {"mainFrm", "aboutFrm", "moreOptionsDlg"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
