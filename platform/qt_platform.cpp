@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "button_captions.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -33,19 +34,17 @@ constexpr std::int32_t kSetForeground = 0x10000;
 constexpr std::int32_t kRight = 0x80000;
 constexpr std::int32_t kRtlReading = 0x100000;
 
-constexpr char kHelpCaption[] = "Help";
-
 struct ButtonFace
 {
     MsgBoxResult result;
-    const char *caption;
+    QMessageBox::StandardButton face;
 };
 
 constexpr ButtonFace kButtonFaces[] = {
-    {MsgBoxResult::Ok, "OK"},          {MsgBoxResult::Cancel, "Cancel"},
-    {MsgBoxResult::Abort, "&Abort"},   {MsgBoxResult::Retry, "&Retry"},
-    {MsgBoxResult::Ignore, "&Ignore"}, {MsgBoxResult::Yes, "&Yes"},
-    {MsgBoxResult::No, "&No"},
+    {MsgBoxResult::Ok, QMessageBox::Ok},         {MsgBoxResult::Cancel, QMessageBox::Cancel},
+    {MsgBoxResult::Abort, QMessageBox::Abort},   {MsgBoxResult::Retry, QMessageBox::Retry},
+    {MsgBoxResult::Ignore, QMessageBox::Ignore}, {MsgBoxResult::Yes, QMessageBox::Yes},
+    {MsgBoxResult::No, QMessageBox::No},
 };
 
 struct ButtonRow
@@ -100,7 +99,7 @@ QString CaptionOf(MsgBoxResult result)
 {
     for (const ButtonFace &face : kButtonFaces) {
         if (face.result == result)
-            return QString::fromLatin1(face.caption);
+            return ButtonCaption(face.face);
     }
     return {};
 }
@@ -160,6 +159,7 @@ QPoint InputBoxPlace(QDialog &dialog, const InputBoxOptions &options)
 
 MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, const QString &title)
 {
+    LoadQtTranslations();
     QMessageBox box(QApplication::activeWindow());
     const bool rightToLeft = (style & kRtlReading) != 0;
     box.setWindowTitle(PlainWindowTitle(rightToLeft ? RightToLeftReading(title) : title));
@@ -192,7 +192,7 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
         // Last, as in the language. With no help file to open it answers
         // nothing, so it must not close the box as every other button does.
         QPushButton *help =
-            box.addButton(QString::fromLatin1(kHelpCaption), QMessageBox::ActionRole);
+            box.addButton(ButtonCaption(QMessageBox::Help), QMessageBox::ActionRole);
         QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
         onScreen.push_back(help);
     }
@@ -216,6 +216,8 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
 QString QtPlatform::inputBox(const QString &prompt, const QString &title,
                              const InputBoxOptions &options)
 {
+    // Its buttons are Qt's standard ones, in the user's language too.
+    LoadQtTranslations();
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(PlainWindowTitle(title));
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);

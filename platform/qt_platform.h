@@ -10,8 +10,9 @@ class QtPlatform : public Platform
 {
 public:
     // The buttons are laid out in the language's order whatever the desktop's
-    // button-box convention; Esc and the close box cancel only where the
-    // language's dialog lets them.
+    // button-box convention, and captioned in the user's language (Qt's
+    // translations, loaded by the first dialog); Esc and the close box
+    // cancel only where the language's dialog lets them.
     MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                             const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title,

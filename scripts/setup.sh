@@ -8,6 +8,7 @@ BUILD="$ROOT/build"
 PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
+    qt6-translations-l10n locales
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
@@ -37,4 +38,20 @@ configure_and_build() {
     cmake --build "$dir" --parallel
 }
 
+# The preview's language tests run under these; Debian ships only C.
+TEST_LOCALES=(de_DE fr_FR ja_JP he_IL)
+
+generate_missing_locales() {
+    local installed name
+    installed=$(locale -a)
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    for name in "$@"; do
+        grep -qx "$name.utf8" <<<"$installed" && continue
+        echo "Generating locale $name.UTF-8"
+        "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    done
+}
+
 install_missing "${PACKAGES[@]}"
+generate_missing_locales "${TEST_LOCALES[@]}"

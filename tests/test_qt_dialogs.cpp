@@ -1,3 +1,4 @@
+#include "dialog_driver.h"
 #include "qt_platform.h"
 
 #include <QAccessible>
@@ -20,53 +21,6 @@
 using namespace tasvorin;
 
 namespace {
-
-// Runs act on the modal dialog that the next call opens. If act leaves the
-// dialog open, the guard closes it so that a failing test cannot hang.
-class ModalDriver
-{
-public:
-    void onOpen(std::function<void(QDialog *)> act)
-    {
-        QTimer::singleShot(0, &m_context, [this, act] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            found = dialog != nullptr;
-            if (dialog)
-                act(dialog);
-        });
-        QTimer::singleShot(5000, &m_context, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->done(0);
-        });
-    }
-
-    bool found = false;
-
-private:
-    QObject m_context;
-};
-
-// Left to right, as the user sees them.
-QList<QAbstractButton *> ButtonsOnScreen(QWidget *dialog)
-{
-    QList<QAbstractButton *> buttons;
-    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-        if (button->isVisible())
-            buttons.append(button);
-    }
-    std::sort(buttons.begin(), buttons.end(), [dialog](QAbstractButton *a, QAbstractButton *b) {
-        return a->mapTo(dialog, QPoint()).x() < b->mapTo(dialog, QPoint()).x();
-    });
-    return buttons;
-}
-
-QStringList Captions(const QList<QAbstractButton *> &buttons)
-{
-    QStringList captions;
-    for (QAbstractButton *button : buttons)
-        captions.append(button->text());
-    return captions;
-}
 
 struct ButtonSetCase
 {
