@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tasvorin if needed, starts it on a private Xvfb display and writes a
-# picture of its window to docs/screenshot.png.
+# picture of its window to docs/screenshot.png, and one of its More Dialog
+# Options dialog to docs/more-options.png.
 # Usage: scripts/screenshot.sh [build-dir]   (default: build/)
 set -euo pipefail
 
@@ -12,6 +13,7 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
 cmake --build "$BUILD" --target tasvorin
 
 OUT="$ROOT/docs/screenshot.png"
+OUT_MORE="$ROOT/docs/more-options.png"
 WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
@@ -33,3 +35,10 @@ sleep 1
 mkdir -p "$(dirname "$OUT")"
 import -window "$WINDOW" "$OUT"
 echo "Wrote $OUT"
+
+xdotool windowfocus --sync "$WINDOW"
+xdotool key ctrl+m
+DIALOG=$(timeout 20 xdotool search --sync --onlyvisible --name '^More Dialog Options$' | head -n1)
+sleep 1
+import -window "$DIALOG" "$OUT_MORE"
+echo "Wrote $OUT_MORE"
