@@ -1,7 +1,7 @@
 #include "about_frm.h"
 
+#include "accessibility.h"
 #include "enter_key.h"
-#include "picture.h"
 #include "twips.h"
 
 #include <QAccessible>

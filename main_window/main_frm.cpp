@@ -1,9 +1,9 @@
 #include "main_frm.h"
 
 #include "about_frm.h"
+#include "accessibility.h"
 #include "enter_key.h"
 #include "more_options_dialog.h"
-#include "picture.h"
 #include "preview.h"
 #include "twips.h"
 
@@ -42,12 +42,6 @@ constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
 constexpr char kNotCopiedPrompt[] = "The code could not be copied to the clipboard.";
 constexpr std::int16_t kNotCopiedStyle = 48; // exclamation, OK
 constexpr char kNotCopiedTitle[] = "Tasvorin";
-
-// A reader says the label's colon aloud; the name a box takes leaves it out.
-QString SpokenName(const QString &caption)
-{
-    return caption.endsWith(u':') ? caption.chopped(1) : caption;
-}
 
 void SelectWholeText(QLineEdit *box)
 {
@@ -298,8 +292,7 @@ void MainFrm::createControls(QWidget *client)
         // QLineEdit would silently cut a pasted text at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);
-        label->setBuddy(box);
-        box->setAccessibleName(SpokenName(label->text()));
+        NameAfterLabel(box, label);
         this->*row.box = box;
     }
 

@@ -1,5 +1,7 @@
 #include "more_options_dialog.h"
 
+#include "accessibility.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -200,7 +202,7 @@ void MoreOptionsDialog::createControls()
             box->setMaxLength(std::numeric_limits<int>::max());
         auto *label = new QLabel(QString::fromLatin1(row.label));
         label->setObjectName(QString::fromLatin1(row.labelName));
-        label->setBuddy(box);
+        NameAfterLabel(box, label);
         row.layout->addRow(label, box);
         connect(box, &QLineEdit::textChanged, this, &MoreOptionsDialog::Field_Change);
         this->*row.box = box;

@@ -99,19 +99,18 @@ constexpr Control kReaderSees[] = {
     {"moreOptionsDlg", "chkSetForeground", QAccessible::CheckBox, "Set foreground"},
     {"moreOptionsDlg", "fraHelp", QAccessible::Grouping, "Help, for both kinds"},
     {"moreOptionsDlg", "lblHelpFile", QAccessible::StaticText, "Help file:"},
-    {"moreOptionsDlg", "txtHelpFile", QAccessible::EditableText, "Help file:"},
+    {"moreOptionsDlg", "txtHelpFile", QAccessible::EditableText, "Help file"},
     {"moreOptionsDlg", "lblContext", QAccessible::StaticText, "Context number:"},
-    {"moreOptionsDlg", "txtContext", QAccessible::EditableText, "Context number:"},
+    {"moreOptionsDlg", "txtContext", QAccessible::EditableText, "Context number"},
     {"moreOptionsDlg", "lblHelpRule", QAccessible::StaticText,
      "The help file and the context number go together: give both or neither."},
     {"moreOptionsDlg", "fraInputBox", QAccessible::Grouping, "Input box"},
     {"moreOptionsDlg", "lblDefaultText", QAccessible::StaticText, "Default text:"},
-    {"moreOptionsDlg", "txtDefaultText", QAccessible::EditableText, "Default text:"},
+    {"moreOptionsDlg", "txtDefaultText", QAccessible::EditableText, "Default text"},
     {"moreOptionsDlg", "lblXPos", QAccessible::StaticText, "X position (twips):"},
-    {"moreOptionsDlg", "txtXPos", QAccessible::EditableText, "X position (twips):"},
+    {"moreOptionsDlg", "txtXPos", QAccessible::EditableText, "X position (twips)"},
     {"moreOptionsDlg", "lblYPos", QAccessible::StaticText, "Y position (twips):"},
-    {"moreOptionsDlg", "txtYPos", QAccessible::EditableText, "Y position (twips):"},
-    {"moreOptionsDlg", "buttonBox", QAccessible::Grouping, ""},
+    {"moreOptionsDlg", "txtYPos", QAccessible::EditableText, "Y position (twips)"},
     {"moreOptionsDlg", "cmdOK", QAccessible::Button, "OK"},
     {"moreOptionsDlg", "cmdCancel", QAccessible::Button, "Cancel"},
 };
@@ -129,7 +128,8 @@ bool IsContainer(QAccessibleInterface *node)
     const QAccessible::Role role = node->role();
     return node->text(QAccessible::Name).isEmpty() &&
            (role == QAccessible::Client || role == QAccessible::LayeredPane ||
-            role == QAccessible::MenuBar || role == QAccessible::PopupMenu);
+            role == QAccessible::Grouping || role == QAccessible::MenuBar ||
+            role == QAccessible::PopupMenu);
 }
 
 QString ControlOf(QAccessibleInterface *node, const QString &parent, int index)

@@ -325,15 +325,15 @@ void TestMoreOptionsDialog::screenReaderNames_data()
     QTest::newRow("cboDefaultButton") << "cboDefaultButton"
                                       << "Default button:";
     QTest::newRow("txtHelpFile") << "txtHelpFile"
-                                 << "Help file:";
+                                 << "Help file";
     QTest::newRow("txtContext") << "txtContext"
-                                << "Context number:";
+                                << "Context number";
     QTest::newRow("txtDefaultText") << "txtDefaultText"
-                                    << "Default text:";
+                                    << "Default text";
     QTest::newRow("txtXPos") << "txtXPos"
-                             << "X position (twips):";
+                             << "X position (twips)";
     QTest::newRow("txtYPos") << "txtYPos"
-                             << "Y position (twips):";
+                             << "Y position (twips)";
     QTest::newRow("chkHelpButton") << "chkHelpButton"
                                    << "Help button";
     QTest::newRow("optSystemModal") << "optSystemModal"

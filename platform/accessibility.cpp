@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -48,6 +48,27 @@ Picture::Picture(QWidget *parent) : QLabel(parent)
         return true;
     }();
     (void)installed;
+}
+
+QString SpokenName(const QString &caption)
+{
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one ampersand; a lone one marks the access key.
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        name.append(caption[i]);
+    }
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+void NameAfterLabel(QWidget *control, QLabel *label)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(SpokenName(label->text()));
 }
 
 } // namespace tasvorin
