@@ -352,8 +352,8 @@ public:
             }
             if (IsNameStart(c)) {
                 ScanName();
-                if (SameName(m_text.substr(token.begin, m_pos - token.begin), u"Rem") &&
-                    (m_pos == m_text.size() || IsBlank(m_text[m_pos]) || IsBreak(m_text[m_pos]))) {
+                // Rem starts a comment whatever follows it, so no variable is named Rem.
+                if (SameName(m_text.substr(token.begin, m_pos - token.begin), u"Rem")) {
                     SkipToBreak();
                     continue;
                 }
@@ -494,14 +494,9 @@ private:
     std::size_t m_lineStart = 0;
 };
 
-// The text of a String token, its doubled quotes made single.
-void AppendLiteral(std::u16string &out, std::u16string_view token, bool doubledQuotes)
+// A literal's body, its doubled quotes made single.
+void AppendLiteralBody(std::u16string &out, std::u16string_view body)
 {
-    std::u16string_view body = token.substr(1, token.size() - 2);
-    if (!doubledQuotes) {
-        out.append(body);
-        return;
-    }
     for (;;) {
         const std::size_t quote = body.find(u'"');
         out.append(body.substr(0, quote));
@@ -561,15 +556,55 @@ constexpr int kMaxDepth = 32;
 constexpr std::int64_t kLongMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kLongMax = std::numeric_limits<std::int32_t>::max();
 
-// A piece of an argument, worked out from fixed pieces only.
+// One fixed piece of a text: a literal's body in the source, a constant's
+// text, or the one unit of a character code.
+struct Piece
+{
+    std::u16string_view text;
+    bool literal = false;       // a literal's body: no line break in it
+    bool doubledQuotes = false; // a literal's body holding ""
+    bool isUnit = false;
+    char16_t unit = 0;
+};
+
+// A piece of an argument, worked out from fixed pieces only. A text is kept
+// as its pieces and written out once at the end, so a long literal is copied
+// once, straight into its box.
 struct Value
 {
     bool text = true;
-    std::u16string chars;
-    bool lineFeed = false; // chars holds a line feed
+    std::vector<Piece> pieces;
     std::int64_t number = 0;
     Token at; // where the piece starts
 };
+
+// The text, and where its line feeds are: only constants and character codes
+// bring them, since a literal cannot hold a raw line break.
+std::u16string Written(const Value &value, std::vector<std::size_t> *lineFeeds = nullptr)
+{
+    std::size_t size = 0;
+    for (const Piece &piece : value.pieces)
+        size += piece.isUnit ? 1 : piece.text.size();
+    std::u16string text;
+    text.reserve(size);
+    for (const Piece &piece : value.pieces) {
+        if (piece.isUnit) {
+            if (lineFeeds && piece.unit == u'\n')
+                lineFeeds->push_back(text.size());
+            text += piece.unit;
+        } else if (piece.doubledQuotes) {
+            AppendLiteralBody(text, piece.text);
+        } else {
+            if (lineFeeds && !piece.literal) {
+                for (std::size_t i = piece.text.find(u'\n'); i != std::u16string_view::npos;
+                     i = piece.text.find(u'\n', i + 1))
+                    lineFeeds->push_back(text.size() + i);
+            }
+            text += piece.text;
+        }
+    }
+    return text;
+}
 
 // Thrown to the one catch in ReadStatement: the first refusal ends reading.
 struct Refusal
@@ -801,7 +836,7 @@ private:
         } else {
             Refuse(m_token, Quoted(name) + u" needs its arguments in parentheses here");
         }
-        return Describe(name, kind, std::move(args), std::move(variable));
+        return Describe(name, kind, args, std::move(variable));
     }
 
     // MsgBox ("a") & "b", vbYesNo: at a statement's start the parentheses
@@ -969,7 +1004,9 @@ private:
         value.at = m_token;
         switch (m_token.kind) {
         case Tok::String:
-            AppendLiteral(value.chars, Spelling(m_token), m_token.doubledQuotes);
+            value.pieces.push_back(
+                Piece{Spelling(m_token).substr(1, m_token.end - m_token.begin - 2), true,
+                      m_token.doubledQuotes});
             Advance();
             return value;
         case Tok::Number:
@@ -1014,8 +1051,7 @@ private:
             value.number = known->number;
             return value;
         case Meaning::Text:
-            value.chars = known->text;
-            value.lineFeed = known->text.find(u'\n') != std::u16string_view::npos;
+            value.pieces.push_back(Piece{known->text});
             return value;
         case Meaning::Answer:
             Refuse(at, noun + u" uses " + name + u", an answer of MsgBox");
@@ -1043,8 +1079,7 @@ private:
         if (known->meaning == Meaning::ChrW && (code.number < -0x8000 || code.number > 0xFFFF))
             Refuse(at, noun + u" uses " + call + u", which is no character code");
         const char16_t unit = char16_t(code.number & 0xFFFF);
-        value.chars.assign(1, unit);
-        value.lineFeed = unit == u'\n';
+        value.pieces.push_back(Piece{{}, false, false, true, unit});
         return value;
     }
 
@@ -1083,11 +1118,10 @@ private:
 
     static void Join(Value &value, Value &&right)
     {
-        if (value.chars.empty())
-            value.chars = std::move(right.chars);
+        if (value.pieces.empty())
+            value.pieces = std::move(right.pieces);
         else
-            value.chars += right.chars;
-        value.lineFeed = value.lineFeed || right.lineFeed;
+            value.pieces.insert(value.pieces.end(), right.pieces.begin(), right.pieces.end());
     }
 
     // Whole numbers as the language writes them: decimal, &H hexadecimal or
@@ -1134,43 +1168,45 @@ private:
 
     // ---- the description
 
-    DialogDescription Describe(const Token &name, BoxKind kind, Arguments args,
+    DialogDescription Describe(const Token &name, BoxKind kind, const Arguments &args,
                                std::u16string variable) const
     {
-        std::optional<Value> *values = args.values;
-        const auto take = [&](Role role) -> std::optional<Value> & { return values[int(role)]; };
-        if (!take(Role::Prompt))
+        const auto given = [&](Role role) -> const std::optional<Value> & {
+            return args.values[int(role)];
+        };
+        if (!given(Role::Prompt))
             Refuse(name, u"the call has no prompt");
-        const std::optional<Value> &helpFile = take(Role::HelpFile);
-        const std::optional<Value> &context = take(Role::Context);
-        const bool hasFile = helpFile && !helpFile->chars.empty();
-        if (hasFile && !context)
+        const std::optional<Value> &helpFile = given(Role::HelpFile);
+        const std::optional<Value> &context = given(Role::Context);
+        std::u16string file = helpFile ? Written(*helpFile) : std::u16string();
+        if (!file.empty() && !context)
             Refuse(helpFile->at, u"the help file comes without a context number");
-        if (context && !hasFile)
+        if (context && file.empty())
             Refuse(context->at, u"the context number comes without a help file");
 
         DialogDescription d;
         d.kind = kind;
         d.strVariable = std::move(variable);
-        if (std::optional<Value> &title = take(Role::Title))
-            d.strTitle = std::move(title->chars);
-        if (hasFile) {
-            d.more.helpFile = std::move(take(Role::HelpFile)->chars);
+        if (const std::optional<Value> &title = given(Role::Title))
+            d.strTitle = Written(*title);
+        if (context) {
+            d.more.helpFile = std::move(file);
             d.more.context = std::int32_t(context->number);
         }
         if (kind == BoxKind::MsgBox) {
-            if (const std::optional<Value> &style = take(Role::Style))
+            if (const std::optional<Value> &style = given(Role::Style))
                 DescribeStyle(*style, d);
         } else {
-            if (std::optional<Value> &text = take(Role::DefaultText))
-                d.more.defaultText = std::move(text->chars);
-            if (const std::optional<Value> &x = take(Role::XPos))
+            if (const std::optional<Value> &text = given(Role::DefaultText))
+                d.more.defaultText = Written(*text);
+            if (const std::optional<Value> &x = given(Role::XPos))
                 d.more.xPos = std::int32_t(x->number);
-            if (const std::optional<Value> &y = take(Role::YPos))
+            if (const std::optional<Value> &y = given(Role::YPos))
                 d.more.yPos = std::int32_t(y->number);
         }
-        Value &prompt = *take(Role::Prompt);
-        SplitPrompt(d, std::move(prompt.chars), prompt.lineFeed);
+        std::vector<std::size_t> lineFeeds;
+        std::u16string prompt = Written(*given(Role::Prompt), &lineFeeds);
+        SplitPrompt(d, std::move(prompt), lineFeeds);
         return d;
     }
 
@@ -1217,33 +1253,37 @@ private:
     // Line breaks split the prompt into the form's boxes. What a box cannot
     // show on its own (an empty line, a fourth line) stays in the box before
     // it: the generator writes a line break inside a box exactly as the joint
-    // between boxes, so Copy gives back the same prompt.
-    static void SplitPrompt(DialogDescription &d, std::u16string prompt, bool lineFeed)
+    // between boxes, so Copy gives back the same prompt. The first box keeps
+    // the prompt's own storage, so a long first line is not copied again.
+    static void SplitPrompt(DialogDescription &d, std::u16string prompt,
+                            const std::vector<std::size_t> &lineFeeds)
     {
         if (prompt.empty() || (d.kind == BoxKind::MsgBox && prompt == u" "))
             return;
-        if (!lineFeed) {
-            d.strLine1 = std::move(prompt);
-            return;
-        }
         std::u16string *boxes[] = {&d.strLine1, &d.strLine2, &d.strLine3};
+        std::size_t begins[std::size(boxes)] = {};
+        std::size_t ends[std::size(boxes)] = {};
         std::size_t used = 0;
         std::size_t start = 0;
-        for (;;) {
-            const std::size_t lineFeedAt = prompt.find(u'\n', start);
-            const std::size_t end = lineFeedAt == std::u16string::npos ? prompt.size() : lineFeedAt;
+        for (std::size_t next = 0;; ++next) {
+            const std::size_t end = next < lineFeeds.size() ? lineFeeds[next] : prompt.size();
             if (end == start || used == std::size(boxes)) {
                 if (used == 0)
-                    d.strLine1 = std::move(prompt);
+                    ends[used++] = prompt.size();
                 else
-                    boxes[used - 1]->append(prompt, start - 1);
-                return;
+                    ends[used - 1] = prompt.size();
+                break;
             }
-            boxes[used++]->assign(prompt, start, end - start);
-            if (lineFeedAt == std::u16string::npos)
-                return;
+            begins[used] = start;
+            ends[used++] = end;
+            if (next == lineFeeds.size())
+                break;
             start = end + 1;
         }
+        for (std::size_t i = used; i-- > 1;)
+            boxes[i]->assign(prompt, begins[i], ends[i] - begins[i]);
+        prompt.resize(ends[0]);
+        d.strLine1 = std::move(prompt);
     }
 
     bool MoreCalls()

@@ -255,7 +255,8 @@ void TestReader::handWritten_data()
         << D{.strTitle = u"CAPS", .strLine1 = u"Loud", .buttons = {2}, .icon = {3}} << false
         << R"(Message = MsgBox("Loud", 20,"CAPS"))";
     QTest::newRow("comments hide calls")
-        << "' MsgBox \"commented out\"\nRem MsgBox \"old\"\nx = InputBox(\"Real\") ' MsgBox"
+        << "' MsgBox \"commented out\"\nRem MsgBox \"old\"\nrem= MsgBox(\"old\")\n"
+           "x = InputBox(\"Real\") ' MsgBox"
         << D{.strLine1 = u"Real", .strVariable = u"x", .kind = input} << false
         << R"(x = InputBox("Real",""))";
     QTest::newRow("empty prompt") << R"(MsgBox(vbNullString, , "Empty"))" << D{.strTitle = u"Empty"}
