@@ -1,6 +1,7 @@
 // BuildStatement on a small and on a 10 MB description, beside a baseline that
 // copies as many units as the 10 MB statement holds. Ends with the ratio of
 // the two medians.
+#include "median_ratio.h"
 #include "statement.h"
 
 #include <benchmark/benchmark.h>
@@ -42,33 +43,6 @@ DialogDescription LongDescription()
     return d;
 }
 
-// The main window reads a fresh description for each command, moves it in,
-// and only then lets its previous statement go. Inputs are made, and results
-// freed, in that order while the clock is stopped, so only the call itself is
-// timed; batching keeps the pause cost off small cases.
-template <typename Make, typename Call>
-void TimeCalls(benchmark::State &state, std::size_t batch, Make make, Call call)
-{
-    using Input = decltype(make());
-    using Result = decltype(call(std::declval<Input &>()));
-    std::vector<Input> inputs;
-    std::vector<Result> results;
-    std::size_t next = batch;
-    for (auto _ : state) {
-        if (next == batch) {
-            state.PauseTiming();
-            inputs.clear();
-            for (std::size_t i = 0; i < batch; ++i)
-                inputs.push_back(make());
-            results.clear();
-            results.reserve(batch);
-            next = 0;
-            state.ResumeTiming();
-        }
-        results.push_back(call(inputs[next++]));
-    }
-}
-
 void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch)
 {
     TimeCalls(
@@ -87,27 +61,6 @@ void Copy(benchmark::State &state, const DialogDescription &description, std::si
 
 constexpr const char *kLongGenerate = "BuildStatement/10MB";
 constexpr const char *kLongCopy = "CopyOutput/10MB";
-
-// Shows the usual table and keeps the medians for the closing ratio.
-class MedianReporter : public benchmark::ConsoleReporter
-{
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    const std::map<std::string, double> &Medians() const { return m_medians; }
-
-private:
-    std::map<std::string, double> m_medians;
-};
 
 } // namespace
 
