@@ -2,11 +2,13 @@
 
 #include "about_frm.h"
 #include "accessibility.h"
+#include "code_options.h"
 #include "enter_key.h"
 #include "more_options_dialog.h"
 #include "preview.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -33,6 +35,9 @@ namespace {
 
 constexpr int kClientWidth = 7140;
 constexpr int kClientHeight = 5175;
+// Below the command buttons; the window grows down by its height when it is
+// shown, so nothing above it moves.
+constexpr Twips kCodePanePlace{240, 5115, 6615, 1800};
 
 constexpr char kIconTipMsgBox[] = "Please select an icon.";
 constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
@@ -91,6 +96,7 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
     Form_Load();
 
     resize(Pixels(kClientWidth), Pixels(kClientHeight) + menuBar()->sizeHint().height());
+    setCodePaneShown(mnuCodePane->isChecked());
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
     tbsEerste->setFocus();
@@ -105,6 +111,7 @@ void MainFrm::createMenus()
     };
     static constexpr MenuRow kMenus[] = {
         {"mnuFile", "&File"},
+        {"mnuView", "&View"},
         {"mnuOptions", "&Options"},
         {"mnuHelp", "&Help"},
     };
@@ -112,29 +119,43 @@ void MainFrm::createMenus()
     struct ItemRow
     {
         std::string_view menu;
+        QAction *MainFrm::*item; // null when no handler needs it
         const char *name;
         const char *caption;
         const char *shortcut; // portable text, "" for none
+        bool checkable;
         void (MainFrm::*handler)();
     };
     static constexpr ItemRow kItems[] = {
-        {"mnuFile", "mnuExit", "&Exit", "", &MainFrm::mnuExit_Click},
-        {"mnuOptions", "mnuMoreOptions", "&More Dialog Options...", "Ctrl+M",
+        {"mnuFile", nullptr, "mnuExit", "&Exit", "", false, &MainFrm::mnuExit_Click},
+        {"mnuView", &MainFrm::mnuCodePane, "mnuCodePane", "&Code Pane", "F4", true,
+         &MainFrm::mnuCodePane_Click},
+        {"mnuOptions", nullptr, "mnuMoreOptions", "&More Dialog Options...", "Ctrl+M", false,
          &MainFrm::mnuMoreOptions_Click},
-        {"mnuHelp", "mnuAbout", "&About", "", &MainFrm::mnuAbout_Click},
+        {"mnuHelp", nullptr, "mnuAbout", "&About", "", false, &MainFrm::mnuAbout_Click},
     };
+    QMenu *options = nullptr;
     for (const MenuRow &row : kMenus) {
         QMenu *menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
+        if (std::string_view(row.name) == "mnuOptions")
+            options = menu;
         for (const ItemRow &itemRow : kItems) {
             if (itemRow.menu != row.name)
                 continue;
             QAction *item = menu->addAction(QString::fromLatin1(itemRow.caption));
             item->setObjectName(QString::fromLatin1(itemRow.name));
             item->setShortcut(QKeySequence(QString::fromLatin1(itemRow.shortcut)));
+            item->setCheckable(itemRow.checkable);
             connect(item, &QAction::triggered, this, itemRow.handler);
+            if (itemRow.item != nullptr)
+                this->*itemRow.item = item;
         }
     }
+    // The code style comes first in its menu, above the dialog's options.
+    m_codeOptions = new CodeOptions(options, options->actions().value(0));
+    connect(m_codeOptions, &CodeOptions::changed, this, &MainFrm::updateCodePane);
+    mnuCodePane->setChecked(CodePane::SavedShown());
 }
 
 void MainFrm::createControls(QWidget *client)
@@ -160,6 +181,7 @@ void MainFrm::createControls(QWidget *client)
     setTabPicture(0, 1);
     setTabPicture(1, 2);
     connect(tbsEerste, &QTabWidget::currentChanged, this, &MainFrm::tbsEerste_Click);
+    connect(tbsEerste, &QTabWidget::currentChanged, this, &MainFrm::updateCodePane);
 
     struct CommandRow
     {
@@ -293,6 +315,7 @@ void MainFrm::createControls(QWidget *client)
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);
         NameAfterLabel(box, label);
+        connect(box, &QLineEdit::textChanged, this, &MainFrm::updateCodePane);
         this->*row.box = box;
     }
 
@@ -366,6 +389,7 @@ void MainFrm::createControls(QWidget *client)
     for (QButtonGroup *group : {optButtonGroup, optImgGroup}) {
         connect(group, &QButtonGroup::buttonToggled, this,
                 [group] { KeepTabStopAtSelection(group); });
+        connect(group, &QButtonGroup::buttonToggled, this, &MainFrm::updateCodePane);
     }
     connect(optButtonGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -392,17 +416,29 @@ void MainFrm::setTabPicture(int tab, int picture)
 
 DialogDescription MainFrm::ReadDescription() const
 {
+    return describe([](std::u16string_view text) { return std::u16string(text); });
+}
+
+DialogDescription
+MainFrm::describe(const std::function<std::u16string(std::u16string_view)> &text) const
+{
+    const auto typed = [&text](const QLineEdit *box) {
+        const QString typedText = box->text();
+        return text(std::u16string_view(QStringView(typedText).utf16(), typedText.size()));
+    };
     DialogDescription description;
-    description.strTitle = txtTitle->text().toStdU16String();
-    description.strLine1 = txtLine1->text().toStdU16String();
-    description.strLine2 = txtLine2->text().toStdU16String();
-    description.strLine3 = txtLine3->text().toStdU16String();
-    description.strVariable = txtVar->text().toStdU16String();
+    description.strTitle = typed(txtTitle);
+    description.strLine1 = typed(txtLine1);
+    description.strLine2 = typed(txtLine2);
+    description.strLine3 = typed(txtLine3);
+    description.strVariable = typed(txtVar);
     description.kind = tbsEerste->currentIndex() == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
     description.buttons = ButtonSet{optButtonGroup->checkedId()};
     if (const int icon = optImgGroup->checkedId(); icon >= 0)
         description.icon = IconChoice{icon};
     description.more = m_more;
+    description.more.helpFile = text(m_more.helpFile);
+    description.more.defaultText = text(m_more.defaultText);
     return description;
 }
 
@@ -438,6 +474,35 @@ void MainFrm::keepDefaultButtonShown()
         m_more.defaultButton = 0;
 }
 
+PaneCode MainFrm::paneCode() const
+{
+    PaneCode pane;
+    DialogDescription description =
+        describe([&pane](std::u16string_view text) { return ShownText(text, pane.shortened); });
+    pane.code = BuildCode(BuildStatement(std::move(description), m_codeOptions->style()));
+    return pane;
+}
+
+void MainFrm::setCodePaneShown(bool shown)
+{
+    if (shown == (m_codePane != nullptr && !m_codePane->isHidden()))
+        return;
+    if (m_codePane == nullptr) {
+        m_codePane = new CodePane([this] { return paneCode(); }, centralWidget());
+        m_codePane->setGeometry(Pixels(kCodePanePlace));
+        QWidget::setTabOrder(optImg.back(), m_codePane);
+    }
+    m_codePane->setVisible(shown);
+    const int growth = Pixels(kCodePanePlace.height);
+    resize(width(), height() + (shown ? growth : -growth));
+}
+
+void MainFrm::updateCodePane()
+{
+    if (m_codePane != nullptr)
+        m_codePane->scheduleUpdate();
+}
+
 void MainFrm::Form_Load()
 {
     optButton[0]->setChecked(true);
@@ -457,9 +522,9 @@ void MainFrm::cmdPreview_Click()
 
 void MainFrm::cmdCopy_Click()
 {
-    m_statement = BuildStatement(ReadDescription());
+    m_statement = BuildStatement(ReadDescription(), m_codeOptions->style());
     m_platform.clearClipboard();
-    if (!m_platform.setClipboardText(QString::fromStdU16String(BuildAssignment(m_statement)))) {
+    if (!m_platform.setClipboardText(QString::fromStdU16String(BuildCode(m_statement)))) {
         m_platform.messageBox(QString::fromLatin1(kNotCopiedPrompt), kNotCopiedStyle,
                               QString::fromLatin1(kNotCopiedTitle));
     }
@@ -489,8 +554,10 @@ void MainFrm::mnuMoreOptions_Click()
 {
     MoreOptionsDialog dialog(m_more, ReadDescription().kind, ButtonSet{optButtonGroup->checkedId()},
                              this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
         m_more = dialog.options();
+        updateCodePane();
+    }
 }
 
 void MainFrm::mnuAbout_Click()
@@ -498,6 +565,12 @@ void MainFrm::mnuAbout_Click()
     auto *about = new AboutFrm(this);
     about->show();
     setEnabled(false);
+}
+
+void MainFrm::mnuCodePane_Click()
+{
+    setCodePaneShown(mnuCodePane->isChecked());
+    CodePane::SaveShown(mnuCodePane->isChecked());
 }
 
 void MainFrm::tbsEerste_Click()

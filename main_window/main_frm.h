@@ -2,6 +2,7 @@
 // dialog kind, the text boxes, the button and icon options, and the commands.
 #pragma once
 
+#include "code_pane.h"
 #include "pictures.h"
 #include "platform.h"
 #include "statement.h"
@@ -9,6 +10,9 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <string_view>
 
 class QButtonGroup;
 class QGroupBox;
@@ -19,6 +23,8 @@ class QRadioButton;
 class QTabWidget;
 
 namespace tasvorin {
+
+class CodeOptions;
 
 class MainFrm : public QMainWindow
 {
@@ -44,6 +50,7 @@ public slots:
     void mnuExit_Click();
     void mnuMoreOptions_Click();
     void mnuAbout_Click();
+    void mnuCodePane_Click();
     void tbsEerste_Click();
     void txtTitle_GotFocus();
     void txtLine1_GotFocus();
@@ -60,6 +67,12 @@ private:
     void setTabOrder();
     void setTabPicture(int tab, int picture);
     void keepDefaultButtonShown();
+    // What the controls describe, each text passed through text on the way.
+    DialogDescription
+    describe(const std::function<std::u16string(std::u16string_view)> &text) const;
+    PaneCode paneCode() const;
+    void setCodePaneShown(bool shown);
+    void updateCodePane();
 
     Platform &m_platform;
     GeneratedStatement m_statement;
@@ -84,6 +97,10 @@ private:
     std::array<QRadioButton *, 4> optImg{};
     QButtonGroup *optButtonGroup = nullptr;
     QButtonGroup *optImgGroup = nullptr;
+    QAction *mnuCodePane = nullptr;
+    CodeOptions *m_codeOptions = nullptr;
+    // Made when first shown.
+    CodePane *m_codePane = nullptr;
 
     // A click that gives a text box the focus must not undo the selection
     // its focus handler just made.

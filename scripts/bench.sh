@@ -23,6 +23,8 @@ trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$scratch"' EXIT
 start_xvfb "$scratch" || { cat "$scratch/xvfb.log" >&2; exit 1; }
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime"
+# The benchmarks start from the default settings, never the user's.
+export XDG_CONFIG_HOME="$scratch/config"
 
 echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | xargs), $(nproc) CPUs;" \
     "Xvfb display $DISPLAY"

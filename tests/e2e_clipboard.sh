@@ -38,6 +38,8 @@ if ! start_xvfb "$WORK"; then
     exit $SKIP
 fi
 
+# Its settings go to a folder of its own, never the user's.
+export XDG_CONFIG_HOME="$WORK/config"
 "$APP" 2>"$WORK/app.log" &
 APP_PID=$!
 WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||

@@ -3,7 +3,9 @@
 #include "about_frm.h"
 #include "fake_platform.h"
 #include "main_frm.h"
+#include "temporary_settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -89,6 +91,9 @@ private slots:
     void aboutWindowCycles();
     void previewAndCopy_data();
     void previewAndCopy();
+
+private:
+    TemporarySettings m_settings;
 };
 
 // Open, let the spider blink through both pictures, close.
@@ -117,8 +122,11 @@ void TestLeakCheck::previewAndCopy_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("dialogCall");
-    QTest::newRow("message box") << 0 << int(FakePlatform::Call::MessageBox);
-    QTest::newRow("input box") << 1 << int(FakePlatform::Call::InputBox);
+    QTest::addColumn<bool>("codePane");
+    QTest::newRow("message box") << 0 << int(FakePlatform::Call::MessageBox) << false;
+    QTest::newRow("input box") << 1 << int(FakePlatform::Call::InputBox) << false;
+    QTest::newRow("message box, code pane shown")
+        << 0 << int(FakePlatform::Call::MessageBox) << true;
 }
 
 // Each cycle previews and copies a fresh description; the fake's record is
@@ -127,10 +135,15 @@ void TestLeakCheck::previewAndCopy()
 {
     QFETCH(int, tab);
     QFETCH(int, dialogCall);
+    QFETCH(bool, codePane);
     FakePlatform platform;
     MainFrm window(platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *pane = window.findChild<QAction *>(QStringLiteral("mnuCodePane"));
+    QVERIFY(pane != nullptr && !pane->isChecked());
+    if (codePane)
+        pane->trigger();
     window.findChild<QTabWidget *>(QStringLiteral("tbsEerste"))->setCurrentIndex(tab);
     auto *title = window.findChild<QLineEdit *>(QStringLiteral("txtTitle"));
     auto *line1 = window.findChild<QLineEdit *>(QStringLiteral("txtLine1"));

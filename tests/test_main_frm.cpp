@@ -1,6 +1,7 @@
 #include "fake_platform.h"
 #include "main_frm.h"
 #include "more_options_dialog.h"
+#include "temporary_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,6 +133,7 @@ private:
     // act leaves open is cancelled, so that a failing test cannot hang.
     bool withMoreOptions(const std::function<void(MoreOptionsDialog *)> &act);
 
+    TemporarySettings m_settings;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<MainFrm> m_window;
 };
@@ -311,7 +313,14 @@ void TestMainFrm::tabsAndMenus()
     };
     const QList<MenuCase> expected = {
         {"mnuFile", "&File", {"mnuExit"}, {"&Exit"}, {""}},
-        {"mnuOptions", "&Options", {"mnuMoreOptions"}, {"&More Dialog Options..."}, {"Ctrl+M"}},
+        {"mnuView", "&View", {"mnuCodePane"}, {"&Code Pane"}, {"F4"}},
+        // The submenus' entries and the separator have no names of their own.
+        {"mnuOptions",
+         "&Options",
+         {"mnuNamedConstants", "", "", "mnuAsciiSafe", "", "mnuMoreOptions"},
+         {"&Named Constants", "&Result", "&Dialect", "ASCII-&Safe Text", "",
+          "&More Dialog Options..."},
+         {"", "", "", "", "", "Ctrl+M"}},
         {"mnuHelp", "&Help", {"mnuAbout"}, {"&About"}, {""}},
     };
     const QList<QAction *> entries = m_window->menuBar()->actions();

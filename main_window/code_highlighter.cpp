@@ -1,0 +1,155 @@
+#include "code_highlighter.h"
+
+#include <QFont>
+#include <QPalette>
+
+#include <algorithm>
+#include <iterator>
+
+namespace tasvorin {
+namespace {
+
+// The reserved words of the three dialects that generated code, or code
+// pasted around it, is likely to hold. Sorted, compared without case.
+constexpr QLatin1StringView kKeywords[] = {
+    QLatin1StringView("And"),     QLatin1StringView("AndAlso"),  QLatin1StringView("As"),
+    QLatin1StringView("Boolean"), QLatin1StringView("ByRef"),    QLatin1StringView("ByVal"),
+    QLatin1StringView("Call"),    QLatin1StringView("Case"),     QLatin1StringView("Const"),
+    QLatin1StringView("Dim"),     QLatin1StringView("Do"),       QLatin1StringView("Double"),
+    QLatin1StringView("Each"),    QLatin1StringView("Else"),     QLatin1StringView("ElseIf"),
+    QLatin1StringView("Empty"),   QLatin1StringView("End"),      QLatin1StringView("Error"),
+    QLatin1StringView("Exit"),    QLatin1StringView("Explicit"), QLatin1StringView("False"),
+    QLatin1StringView("For"),     QLatin1StringView("Function"), QLatin1StringView("GoTo"),
+    QLatin1StringView("If"),      QLatin1StringView("Imports"),  QLatin1StringView("In"),
+    QLatin1StringView("Integer"), QLatin1StringView("Is"),       QLatin1StringView("Let"),
+    QLatin1StringView("Long"),    QLatin1StringView("Loop"),     QLatin1StringView("Me"),
+    QLatin1StringView("Mod"),     QLatin1StringView("New"),      QLatin1StringView("Next"),
+    QLatin1StringView("Not"),     QLatin1StringView("Nothing"),  QLatin1StringView("Null"),
+    QLatin1StringView("Object"),  QLatin1StringView("On"),       QLatin1StringView("Option"),
+    QLatin1StringView("Or"),      QLatin1StringView("OrElse"),   QLatin1StringView("Private"),
+    QLatin1StringView("Public"),  QLatin1StringView("ReDim"),    QLatin1StringView("Resume"),
+    QLatin1StringView("Return"),  QLatin1StringView("Select"),   QLatin1StringView("Set"),
+    QLatin1StringView("Strict"),  QLatin1StringView("String"),   QLatin1StringView("Sub"),
+    QLatin1StringView("Then"),    QLatin1StringView("To"),       QLatin1StringView("True"),
+    QLatin1StringView("Variant"), QLatin1StringView("Wend"),     QLatin1StringView("While"),
+    QLatin1StringView("With"),    QLatin1StringView("Xor"),
+};
+
+bool IsKeyword(QStringView word)
+{
+    const auto less = [](QLatin1StringView keyword, QStringView w) {
+        return w.compare(keyword, Qt::CaseInsensitive) > 0;
+    };
+    const auto *found = std::lower_bound(std::begin(kKeywords), std::end(kKeywords), word, less);
+    return found != std::end(kKeywords) && word.compare(*found, Qt::CaseInsensitive) == 0;
+}
+
+bool StartsWord(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+
+bool InWord(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+QColor Mixed(const QColor &a, const QColor &b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2,
+                  (a.alpha() + b.alpha()) / 2);
+}
+
+} // namespace
+
+QList<CodeSpan> CodeSpans(QStringView line)
+{
+    QList<CodeSpan> spans;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = line[i];
+        if (c == u'"') {
+            // A doubled quote stays inside; an unclosed string runs to the end.
+            qsizetype end = i + 1;
+            while (end < n) {
+                if (line[end] == u'"') {
+                    if (end + 1 < n && line[end + 1] == u'"') {
+                        end += 2;
+                        continue;
+                    }
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+            spans.append({CodeToken::String, i, end - i});
+            i = end;
+        } else if (c == u'\'') {
+            spans.append({CodeToken::Comment, i, n - i});
+            break;
+        } else if (StartsWord(c)) {
+            qsizetype end = i + 1;
+            while (end < n && InWord(line[end]))
+                ++end;
+            const QStringView word = line.sliced(i, end - i);
+            if (word.compare(QLatin1StringView("Rem"), Qt::CaseInsensitive) == 0 &&
+                (end == n || line[end].isSpace())) {
+                spans.append({CodeToken::Comment, i, n - i});
+                break;
+            }
+            if (IsKeyword(word))
+                spans.append({CodeToken::Keyword, i, end - i});
+            // Chr$ and its kind: the type character belongs to the name.
+            while (end < n && line[end] == u'$')
+                ++end;
+            i = end;
+        } else if (c.isDigit()) {
+            qsizetype end = i + 1;
+            while (end < n && (line[end].isDigit() || line[end] == u'.'))
+                ++end;
+            spans.append({CodeToken::Number, i, end - i});
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return spans;
+}
+
+CodeHighlighter::CodeHighlighter(QTextDocument *document, const QPalette &palette)
+    : QSyntaxHighlighter(document)
+{
+    setPalette(palette);
+}
+
+void CodeHighlighter::setPalette(const QPalette &palette)
+{
+    // Roles meant to be read on the base colour, so a dark theme's palette
+    // gives light colours. Numbers take the selection's hue, toned towards
+    // the text colour for contrast.
+    QTextCharFormat keyword;
+    keyword.setForeground(palette.color(QPalette::Link));
+    keyword.setFontWeight(QFont::Bold);
+    QTextCharFormat string;
+    string.setForeground(palette.color(QPalette::LinkVisited));
+    QTextCharFormat number;
+    number.setForeground(Mixed(palette.color(QPalette::Text), palette.color(QPalette::Highlight)));
+    QTextCharFormat comment;
+    comment.setForeground(palette.color(QPalette::PlaceholderText));
+    comment.setFontItalic(true);
+
+    m_formats[std::size_t(CodeToken::Keyword)] = keyword;
+    m_formats[std::size_t(CodeToken::String)] = string;
+    m_formats[std::size_t(CodeToken::Number)] = number;
+    m_formats[std::size_t(CodeToken::Comment)] = comment;
+    rehighlight();
+}
+
+void CodeHighlighter::highlightBlock(const QString &text)
+{
+    for (const CodeSpan &span : CodeSpans(text))
+        setFormat(int(span.start), int(span.length), m_formats[std::size_t(span.token)]);
+}
+
+} // namespace tasvorin

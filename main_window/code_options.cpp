@@ -1,0 +1,126 @@
+#include "code_options.h"
+
+#include "app_settings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include <cstddef>
+
+namespace tasvorin {
+namespace {
+
+template <class Value> struct Choice
+{
+    Value value;
+    const char *name;
+    const char *caption;
+    const char *key; // as saved; a key this version does not know means the default
+};
+
+// The first choice of each list is the default.
+constexpr Choice<ResultForm> kResults[] = {
+    {ResultForm::Assign, "mnuResultAssign", "&Assign to Variable", "assign"},
+    {ResultForm::Call, "mnuResultCall", "&Call Without Result", "call"},
+    {ResultForm::IfThen, "mnuResultIfThen", "&If ... Then", "ifThen"},
+    {ResultForm::SelectCase, "mnuResultSelectCase", "&Select Case", "selectCase"},
+};
+constexpr Choice<Dialect> kDialects[] = {
+    {Dialect::Vb6, "mnuDialectVb6", "VB&6, VBA and twinBASIC", "vb6"},
+    {Dialect::VBScript, "mnuDialectVBScript", "VB&Script", "vbscript"},
+    {Dialect::VbNet, "mnuDialectVbNet", "VB.&NET", "vbnet"},
+};
+
+const QString kNamedConstantsKey = QStringLiteral("code/namedConstants");
+const QString kResultKey = QStringLiteral("code/result");
+const QString kDialectKey = QStringLiteral("code/dialect");
+const QString kAsciiSafeKey = QStringLiteral("code/asciiSafe");
+
+QAction *AddCheckable(QMenu *menu, QAction *before, const char *name, const char *caption,
+                      bool checked)
+{
+    auto *item = new QAction(QString::fromLatin1(caption), menu);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(true);
+    item->setChecked(checked);
+    menu->insertAction(before, item);
+    return item;
+}
+
+template <class Value, std::size_t N>
+QActionGroup *AddChoices(QMenu *menu, QAction *before, const char *name, const char *caption,
+                         const Choice<Value> (&choices)[N], const QString &saved)
+{
+    auto *submenu = new QMenu(QString::fromLatin1(caption), menu);
+    submenu->setObjectName(QString::fromLatin1(name));
+    menu->insertMenu(before, submenu);
+    std::size_t selected = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (saved == QLatin1String(choices[i].key))
+            selected = i;
+    }
+    auto *group = new QActionGroup(submenu);
+    for (std::size_t i = 0; i < N; ++i) {
+        QAction *item = submenu->addAction(QString::fromLatin1(choices[i].caption));
+        item->setObjectName(QString::fromLatin1(choices[i].name));
+        item->setCheckable(true);
+        item->setData(uint(i));
+        group->addAction(item);
+        item->setChecked(i == selected);
+    }
+    return group;
+}
+
+// Index of the chosen item in its table.
+std::size_t Chosen(const QActionGroup *group)
+{
+    return group->checkedAction()->data().toUInt();
+}
+
+} // namespace
+
+CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
+{
+    const AppSettings settings;
+    mnuNamedConstants = AddCheckable(menu, before, "mnuNamedConstants", "&Named Constants",
+                                     settings.value(kNamedConstantsKey, false).toBool());
+    m_results = AddChoices(menu, before, "mnuResult", "&Result", kResults,
+                           settings.value(kResultKey).toString());
+    m_dialects = AddChoices(menu, before, "mnuDialect", "&Dialect", kDialects,
+                            settings.value(kDialectKey).toString());
+    mnuAsciiSafe = AddCheckable(menu, before, "mnuAsciiSafe", "ASCII-&Safe Text",
+                                settings.value(kAsciiSafeKey, false).toBool());
+    // Hidden while nothing follows it.
+    menu->insertSeparator(before);
+
+    const auto chosen = [this] {
+        save();
+        emit changed();
+    };
+    for (QAction *item : {mnuNamedConstants, mnuAsciiSafe})
+        connect(item, &QAction::triggered, this, chosen);
+    for (QActionGroup *group : {m_results, m_dialects})
+        connect(group, &QActionGroup::triggered, this, chosen);
+}
+
+CodeStyle CodeOptions::style() const
+{
+    CodeStyle style;
+    style.namedConstants = mnuNamedConstants->isChecked();
+    style.result = kResults[Chosen(m_results)].value;
+    style.dialect = kDialects[Chosen(m_dialects)].value;
+    style.asciiSafe = mnuAsciiSafe->isChecked();
+    return style;
+}
+
+void CodeOptions::save() const
+{
+    AppSettings settings;
+    settings.setValue(kNamedConstantsKey, mnuNamedConstants->isChecked());
+    settings.setValue(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key));
+    settings.setValue(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
+    settings.setValue(kAsciiSafeKey, mnuAsciiSafe->isChecked());
+}
+
+} // namespace tasvorin

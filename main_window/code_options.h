@@ -1,0 +1,39 @@
+// The Options menu items that say how the code is written: named constants,
+// the result form, the dialect and ASCII-safe text. Kept across runs.
+#pragma once
+
+#include "code_style.h"
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace tasvorin {
+
+class CodeOptions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Puts the items into menu before `before` (at its end when null), each
+    // set as it was saved last.
+    CodeOptions(QMenu *menu, QAction *before);
+
+    CodeStyle style() const;
+
+signals:
+    // The user chose another style; it is saved already.
+    void changed();
+
+private:
+    void save() const;
+
+    QAction *mnuNamedConstants = nullptr;
+    QActionGroup *m_results = nullptr;
+    QActionGroup *m_dialects = nullptr;
+    QAction *mnuAsciiSafe = nullptr;
+};
+
+} // namespace tasvorin

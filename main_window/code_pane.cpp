@@ -1,0 +1,110 @@
+#include "code_pane.h"
+
+#include "app_settings.h"
+#include "code_highlighter.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QTextOption>
+
+#include <string>
+
+namespace tasvorin {
+namespace {
+
+const QString kShownKey = QStringLiteral("view/codePane");
+
+QString ShortenedNote()
+{
+    return QStringLiteral("' A text longer than %1 characters is shown shortened, with its "
+                          "length; Copy copies it whole.")
+        .arg(kLongText);
+}
+
+bool IsHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+} // namespace
+
+std::u16string ShownText(std::u16string_view text, bool &shortened)
+{
+    if (text.size() <= kLongText)
+        return std::u16string(text);
+    shortened = true;
+    // A character outside the basic plane is not split in two.
+    const std::size_t cut = IsHighSurrogate(text[kShownText - 1]) ? kShownText - 1 : kShownText;
+    std::u16string shown(text.substr(0, cut));
+    const std::string length = std::to_string(text.size());
+    shown += u"... (";
+    shown.append(length.begin(), length.end());
+    shown += u" characters)";
+    return shown;
+}
+
+CodePane::CodePane(Source source, QWidget *parent)
+    : QPlainTextEdit(parent), m_source(std::move(source))
+{
+    setObjectName(QStringLiteral("txtCode"));
+    setAccessibleName(QStringLiteral("Code"));
+    setReadOnly(true);
+    // Read-only, yet a keyboard user can still select and copy a part.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_highlighter = new CodeHighlighter(document(), palette());
+}
+
+void CodePane::scheduleUpdate()
+{
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    // Queued at normal priority, it runs before the pending repaint, so the
+    // pane and the control that changed are painted together.
+    QMetaObject::invokeMethod(this, &CodePane::updateNow, Qt::QueuedConnection);
+}
+
+void CodePane::updateNow()
+{
+    m_updatePending = false;
+    if (!isVisible())
+        return;
+    PaneCode code = m_source();
+    QString shown = QString::fromStdU16String(code.code);
+    if (code.shortened)
+        shown += QLatin1Char('\n') + ShortenedNote();
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    setPlainText(m_shown);
+}
+
+bool CodePane::SavedShown()
+{
+    return AppSettings().value(kShownKey, false).toBool();
+}
+
+void CodePane::SaveShown(bool shown)
+{
+    AppSettings().setValue(kShownKey, shown);
+}
+
+void CodePane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && m_highlighter != nullptr)
+        m_highlighter->setPalette(palette());
+    QPlainTextEdit::changeEvent(event);
+}
+
+void CodePane::showEvent(QShowEvent *event)
+{
+    // Hidden, the pane let changes pass; it catches up now.
+    updateNow();
+    QPlainTextEdit::showEvent(event);
+}
+
+} // namespace tasvorin

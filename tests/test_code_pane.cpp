@@ -1,0 +1,515 @@
+// The code pane: shown and hidden from the View menu with the window growing
+// below the buttons, always the code Copy copies, long texts shortened, and
+// its colours.
+#include "code_highlighter.h"
+#include "code_pane.h"
+#include "fake_platform.h"
+#include "main_frm.h"
+#include "temporary_settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tasvorin;
+
+namespace {
+
+constexpr int kPaneHeightPixels = 120; // 1800 twips
+
+QTextCharFormat FormatAt(const QTextBlock &block, qsizetype position)
+{
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (position >= range.start && position < range.start + range.length)
+            return range.format;
+    }
+    return {};
+}
+
+// What each kind of token is drawn in, from the palette it is shown with.
+QTextCharFormat Expected(int token, const QPalette &palette)
+{
+    QTextCharFormat format;
+    switch (token) {
+    case int(CodeToken::Keyword):
+        format.setForeground(palette.color(QPalette::Link));
+        format.setFontWeight(QFont::Bold);
+        break;
+    case int(CodeToken::String):
+        format.setForeground(palette.color(QPalette::LinkVisited));
+        break;
+    case int(CodeToken::Number): {
+        const QColor text = palette.color(QPalette::Text);
+        const QColor hue = palette.color(QPalette::Highlight);
+        format.setForeground(QColor((text.red() + hue.red()) / 2, (text.green() + hue.green()) / 2,
+                                    (text.blue() + hue.blue()) / 2,
+                                    (text.alpha() + hue.alpha()) / 2));
+        break;
+    }
+    case int(CodeToken::Comment):
+        format.setForeground(palette.color(QPalette::PlaceholderText));
+        format.setFontItalic(true);
+        break;
+    default:
+        break;
+    }
+    return format;
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Link, QColor(0x6c, 0xb6, 0xff));
+    dark.setColor(QPalette::LinkVisited, QColor(0xe0, 0x9c, 0xff));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
+    return dark;
+}
+
+} // namespace
+
+class TestCodePane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hiddenAtFirst();
+    void showingGrowsWindowDownward_data();
+    void showingGrowsWindowDownward();
+    void readOnlyFixedWidthText();
+    void savedShownOpensShown();
+
+    void paneIsWhatCopyCopies_data();
+    void paneIsWhatCopyCopies();
+    void catchesUpWhenShownAgain();
+    void longTextsShownShortened();
+    void shownText_data();
+    void shownText();
+
+    void highlighting_data();
+    void highlighting();
+    void coloursFollowThePalette();
+
+private:
+    template <class T = QWidget> T *find(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+    QAction *paneItem() const { return find<QAction>(QStringLiteral("mnuCodePane")); }
+    QPlainTextEdit *pane() const { return find<QPlainTextEdit>(QStringLiteral("txtCode")); }
+    void showPane();
+    void step(const QString &step);
+    QString copied();
+
+    TemporarySettings m_settings;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainFrm> m_window;
+};
+
+void TestCodePane::init()
+{
+    TemporarySettings::clear();
+    m_platform = std::make_unique<FakePlatform>();
+    m_window = std::make_unique<MainFrm>(*m_platform);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestCodePane::cleanup()
+{
+    m_window.reset();
+    m_platform.reset();
+}
+
+void TestCodePane::showPane()
+{
+    paneItem()->trigger();
+    QVERIFY(pane());
+    QVERIFY(pane()->isVisible());
+    QCoreApplication::processEvents();
+}
+
+QString TestCodePane::copied()
+{
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    return m_platform->clipboard;
+}
+
+// One user action, written "what:which[:text]".
+void TestCodePane::step(const QString &step)
+{
+    const QStringList parts = step.split(QLatin1Char(':'));
+    const QString &what = parts[0];
+    if (what == QLatin1String("type")) {
+        auto *box = find<QLineEdit>(parts[1]);
+        box->setFocus();
+        QTest::keyClicks(box, parts[2]);
+    } else if (what == QLatin1String("paste")) {
+        find<QLineEdit>(parts[1])->setText(parts[2]);
+    } else if (what == QLatin1String("more")) {
+        // more:box=text,box=text:accept or :reject, in More Dialog Options.
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (const QString &field : parts[1].split(QLatin1Char(','))) {
+                const QStringList pair = field.split(QLatin1Char('='));
+                dialog->findChild<QLineEdit *>(pair[0])->setText(pair[1]);
+            }
+            if (parts[2] == QLatin1String("accept"))
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        find<QAction>(QStringLiteral("mnuMoreOptions"))->trigger();
+    } else if (what == QLatin1String("click")) {
+        QTest::mouseClick(find(parts[1]), Qt::LeftButton);
+    } else if (what == QLatin1String("tab")) {
+        find<QTabWidget>(QStringLiteral("tbsEerste"))->setCurrentIndex(parts[1].toInt());
+    } else if (what == QLatin1String("choose")) {
+        find<QAction>(parts[1])->trigger();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
+}
+
+void TestCodePane::hiddenAtFirst()
+{
+    QVERIFY(!paneItem()->isChecked());
+    QVERIFY(pane() == nullptr || !pane()->isVisible());
+    QCOMPARE(m_window->centralWidget()->height(), 345);
+}
+
+void TestCodePane::showingGrowsWindowDownward_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("View > Code Pane") << false;
+    QTest::newRow("F4") << true;
+}
+
+void TestCodePane::showingGrowsWindowDownward()
+{
+    QFETCH(bool, byKey);
+    const auto toggle = [&] {
+        if (byKey)
+            QTest::keyClick(m_window.get(), Qt::Key_F4);
+        else
+            paneItem()->trigger();
+    };
+    QWidget *client = m_window->centralWidget();
+    const auto placesAbove = [&] {
+        QList<QPair<QString, QRect>> places;
+        for (QWidget *widget : client->findChildren<QWidget *>()) {
+            if (widget != pane() && !(pane() != nullptr && pane()->isAncestorOf(widget)))
+                places.append({widget->objectName(),
+                               QRect(widget->mapTo(m_window.get(), QPoint()), widget->size())});
+        }
+        return places;
+    };
+    const QRect before = m_window->geometry();
+    const auto placesBefore = placesAbove();
+
+    toggle();
+    QVERIFY(paneItem()->isChecked());
+    QVERIFY(pane() && pane()->isVisible());
+    QCOMPARE(m_window->geometry(), before.adjusted(0, 0, 0, kPaneHeightPixels));
+    QCOMPARE(placesAbove(), placesBefore);
+    const QRect exit = find(QStringLiteral("cmdExit"))->geometry();
+    QCOMPARE(pane()->geometry(), QRect(16, 341, 441, kPaneHeightPixels));
+    QVERIFY(pane()->geometry().top() > exit.bottom());
+    QVERIFY(client->rect().contains(pane()->geometry()));
+
+    toggle();
+    QVERIFY(!paneItem()->isChecked());
+    QVERIFY(!pane()->isVisible());
+    QCOMPARE(m_window->geometry(), before);
+    QCOMPARE(placesAbove(), placesBefore);
+}
+
+void TestCodePane::readOnlyFixedWidthText()
+{
+    showPane();
+    QPlainTextEdit *code = pane();
+    QVERIFY(code->isReadOnly());
+    QCOMPARE(code->accessibleName(), QStringLiteral("Code"));
+    QCOMPARE(code->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QVERIFY(QFontInfo(code->font()).fixedPitch());
+
+    const QString shown = code->toPlainText();
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("abc"));
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QCOMPARE(code->toPlainText(), shown);
+    // Reached with Tab after the icons, and left with Tab.
+    find(QStringLiteral("optImg(0)"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), code);
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find<QTabWidget>(QStringLiteral("tbsEerste"))->tabBar());
+}
+
+void TestCodePane::savedShownOpensShown()
+{
+    const int heightHidden = m_window->height();
+    showPane();
+    m_window.reset();
+    m_window = std::make_unique<MainFrm>(*m_platform);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QVERIFY(paneItem()->isChecked());
+    QVERIFY(pane() && pane()->isVisible());
+    QCOMPARE(m_window->height(), heightHidden + kPaneHeightPixels);
+    QCOMPARE(pane()->toPlainText(),
+             QStringLiteral("Message = MsgBox(\" \", 64,\"Title comes here...\")"));
+}
+
+void TestCodePane::paneIsWhatCopyCopies_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shows"); // a part the pane must show
+    QTest::addColumn<QString>("hides"); // and one it must not
+
+    QTest::newRow("at start") << QStringList() << "\"Title comes here...\""
+                              << "";
+    QTest::newRow("title and lines typed")
+        << QStringList({"type:txtTitle:Greeting", "type:txtLine1:Say \"hi\"", "type:txtLine3:third",
+                        "type:txtVar:Answer"})
+        << "Answer"
+        << "";
+    QTest::newRow("buttons and icon clicked")
+        << QStringList({"click:optButton(4)", "click:optImg(3)"}) << ""
+        << "";
+    QTest::newRow("input box") << QStringList({"tab:1", "type:txtLine1:Name?"}) << "InputBox"
+                               << "";
+    QTest::newRow("back to the message box") << QStringList({"tab:1", "tab:0"}) << "MsgBox"
+                                             << "";
+    QTest::newRow("clear all") << QStringList({"type:txtLine1:xyz", "click:cmdClearall"}) << ""
+                               << "xyz";
+    QTest::newRow("named constants, yes / no")
+        << QStringList({"click:optButton(2)", "choose:mnuNamedConstants"}) << ""
+        << "";
+    QTest::newRow("select case in VB.NET")
+        << QStringList(
+               {"click:optButton(4)", "choose:mnuResultSelectCase", "choose:mnuDialectVbNet"})
+        << ""
+        << "";
+    QTest::newRow("if then, VBScript, input box")
+        << QStringList({"choose:mnuResultIfThen", "choose:mnuDialectVBScript", "tab:1"})
+        << "InputBox"
+        << "";
+    QTest::newRow("More Dialog Options accepted")
+        << QStringList({"more:txtHelpFile=a.hlp,txtContext=7:accept"}) << "a.hlp"
+        << "";
+    QTest::newRow("More Dialog Options cancelled")
+        << QStringList({"more:txtHelpFile=a.hlp,txtContext=7:reject"}) << ""
+        << "a.hlp";
+    QTest::newRow("input box default text")
+        << QStringList({"tab:1", "more:txtDefaultText=Bob,txtXPos=100:accept"}) << "Bob"
+        << "";
+    QTest::newRow("ASCII-safe accents")
+        << QStringList({"choose:mnuAsciiSafe", "paste:txtLine1:caf\u00e9 \u00fcber \U0001F600"})
+        << "caf"
+        << "";
+}
+
+void TestCodePane::paneIsWhatCopyCopies()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shows);
+    QFETCH(QString, hides);
+    showPane();
+    for (const QString &s : steps)
+        step(s);
+    QCoreApplication::processEvents();
+    // Read before Copy: the pane keeps up by itself.
+    const QString shown = pane()->toPlainText();
+    QCOMPARE(shown, copied());
+    QVERIFY2(shown.contains(shows), qPrintable(shown));
+    QVERIFY2(hides.isEmpty() || !shown.contains(hides), qPrintable(shown));
+}
+
+void TestCodePane::catchesUpWhenShownAgain()
+{
+    showPane();
+    paneItem()->trigger();
+    step(QStringLiteral("type:txtLine1:while hidden"));
+    step(QStringLiteral("click:optButton(1)"));
+    showPane();
+    QCOMPARE(pane()->toPlainText(), copied());
+    QVERIFY(pane()->toPlainText().contains(QStringLiteral("while hidden")));
+}
+
+void TestCodePane::longTextsShownShortened()
+{
+    showPane();
+    const QString line = QString(1 << 20, QLatin1Char('x')) + QStringLiteral("END");
+    find<QLineEdit>(QStringLiteral("txtLine1"))->setText(line);
+    find<QLineEdit>(QStringLiteral("txtTitle"))->setText(QString(301, QLatin1Char('t')));
+    step(QStringLiteral("type:txtLine2:short"));
+    QCoreApplication::processEvents();
+
+    const QString shown = pane()->toPlainText();
+    QVERIFY2(shown.size() < 2000, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.contains(QString(200, QLatin1Char('x')) +
+                           QStringLiteral("... (1048579 characters)")));
+    QVERIFY(
+        shown.contains(QString(200, QLatin1Char('t')) + QStringLiteral("... (301 characters)")));
+    QVERIFY(!shown.contains(QStringLiteral("END")));
+    QVERIFY(shown.contains(QStringLiteral("short")));
+    QVERIFY(shown.endsWith(QStringLiteral("\n' A text longer than 300 characters is shown "
+                                          "shortened, with its length; Copy copies it whole.")));
+
+    const QString copy = copied();
+    QVERIFY(copy.contains(line));
+    QVERIFY(copy.contains(QString(301, QLatin1Char('t'))));
+    QVERIFY(!copy.contains(QStringLiteral("characters)")));
+
+    // Short again, the note goes.
+    find<QLineEdit>(QStringLiteral("txtLine1"))->setText(QStringLiteral("fine"));
+    find<QLineEdit>(QStringLiteral("txtTitle"))->setText(QStringLiteral("T"));
+    QCoreApplication::processEvents();
+    QCOMPARE(pane()->toPlainText(), copied());
+}
+
+void TestCodePane::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("shortened");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("empty") << QString() << QString() << false;
+    QTest::newRow("300 characters")
+        << QString(300, QLatin1Char('a')) << QString(300, QLatin1Char('a')) << false;
+    QTest::newRow("301 characters")
+        << QString(301, QLatin1Char('a'))
+        << QString(200, QLatin1Char('a')) + QStringLiteral("... (301 characters)") << true;
+    QTest::newRow("a pair of code units is not split")
+        << QString(199, QLatin1Char('a')) + emoji + QString(200, QLatin1Char('b'))
+        << QString(199, QLatin1Char('a')) + QStringLiteral("... (401 characters)") << true;
+    QTest::newRow("a pair that ends the shown part stays")
+        << QString(198, QLatin1Char('a')) + emoji + QString(200, QLatin1Char('b'))
+        << QString(198, QLatin1Char('a')) + emoji + QStringLiteral("... (400 characters)") << true;
+}
+
+void TestCodePane::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(bool, shortened);
+
+    bool cut = false;
+    const std::u16string source = text.toStdU16String();
+    QCOMPARE(QString::fromStdU16String(ShownText(source, cut)), shown);
+    QCOMPARE(cut, shortened);
+}
+
+void TestCodePane::highlighting_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<int>("token"); // -1: plain
+
+    const int plain = -1;
+    const int keyword = int(CodeToken::Keyword);
+    const int string = int(CodeToken::String);
+    const int number = int(CodeToken::Number);
+    const int comment = int(CodeToken::Comment);
+    const QString test = QStringLiteral("If Message = vbYes Then");
+    QTest::newRow("If") << test << "If" << keyword;
+    QTest::newRow("Then") << test << "Then" << keyword;
+    QTest::newRow("constant") << test << "vbYes" << plain;
+    QTest::newRow("variable") << test << "Message" << plain;
+    QTest::newRow("keywords in any case") << "end if"
+                                          << "end" << keyword;
+    QTest::newRow("keyword inside a name") << "EndIf2 = Endless"
+                                           << "Endless" << plain;
+
+    const QString call = QStringLiteral("Answer = MsgBox(\"Say \"\"hi\"\" 42\", 64,\"T\")");
+    QTest::newRow("string with doubled quotes") << call << "\"Say \"\"hi\"\" 42\"" << string;
+    QTest::newRow("number") << call << "64" << number;
+    QTest::newRow("function name") << call << "MsgBox" << plain;
+    QTest::newRow("second string") << call << "\"T\"" << string;
+    QTest::newRow("unclosed string") << "X = \"abc"
+                                     << "\"abc" << string;
+
+    const QString joined = QStringLiteral("\"a\"+Chr$(10)+\"b\"");
+    QTest::newRow("character code") << joined << "10" << number;
+    QTest::newRow("Chr$") << joined << "Chr$" << plain;
+    QTest::newRow("digit in a name") << "vbDefaultButton2"
+                                     << "2" << plain;
+
+    QTest::newRow("comment") << "X = 1 ' If 2 \"q\""
+                             << "' If 2 \"q\"" << comment;
+    QTest::newRow("Rem") << "Rem If 2"
+                         << "Rem If 2" << comment;
+    QTest::newRow("quote inside a string is no comment") << "X = \"it's\""
+                                                         << "\"it's\"" << string;
+    QTest::newRow("VB.NET or") << "MsgBoxStyle.YesNo Or MsgBoxStyle.Question"
+                               << "Or" << keyword;
+}
+
+void TestCodePane::highlighting()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, fragment);
+    QFETCH(int, token);
+
+    QTextDocument document;
+    const QPalette palette = QApplication::palette();
+    document.setPlainText(line);
+    new CodeHighlighter(&document, palette);
+    const QTextBlock block = document.firstBlock();
+    const qsizetype at = line.indexOf(fragment);
+    QVERIFY(at >= 0);
+    const QTextCharFormat expected = Expected(token, palette);
+    for (qsizetype i = at; i < at + fragment.size(); ++i) {
+        const QTextCharFormat format = FormatAt(block, i);
+        QCOMPARE(format.foreground(), expected.foreground());
+        QCOMPARE(format.fontWeight(), expected.fontWeight());
+        QCOMPARE(format.fontItalic(), expected.fontItalic());
+    }
+}
+
+void TestCodePane::coloursFollowThePalette()
+{
+    showPane();
+    const QTextBlock block = pane()->document()->firstBlock();
+    const QString shown = block.text();
+    const qsizetype string = shown.indexOf(QLatin1Char('"'));
+    const qsizetype number = shown.indexOf(QStringLiteral("64"));
+    QCOMPARE(FormatAt(block, string).foreground(),
+             Expected(int(CodeToken::String), pane()->palette()).foreground());
+
+    const QPalette dark = DarkPalette();
+    pane()->setPalette(dark);
+    QCOMPARE(FormatAt(block, string).foreground(),
+             Expected(int(CodeToken::String), dark).foreground());
+    QCOMPARE(FormatAt(block, number).foreground(),
+             Expected(int(CodeToken::Number), dark).foreground());
+    QVERIFY(FormatAt(block, string).foreground() !=
+            Expected(int(CodeToken::String), QApplication::palette()).foreground());
+}
+
+QTEST_MAIN(TestCodePane)
+#include "test_code_pane.moc"
