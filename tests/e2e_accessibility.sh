@@ -73,7 +73,8 @@ if ! bus_up; then
     exit $SKIP
 fi
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" 2>"$WORK/app.log" &
+# Its settings go to a folder of its own, never the user's.
+XDG_CONFIG_HOME="$WORK/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" 2>"$WORK/app.log" &
 APP_PID=$!
 WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
     fail "the window did not appear; program output: $(cat "$WORK/app.log")"

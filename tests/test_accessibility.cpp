@@ -4,6 +4,7 @@
 #include "fake_platform.h"
 #include "main_frm.h"
 #include "more_options_dialog.h"
+#include "temporary_settings.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -40,7 +41,20 @@ constexpr Control kReaderSees[] = {
     {"mainFrm", "mainFrm", QAccessible::Window, "Tasvorin v1.0"},
     {"mainFrm", "mnuFile", QAccessible::MenuItem, "File"},
     {"mainFrm", "mnuExit", QAccessible::MenuItem, "Exit"},
+    {"mainFrm", "mnuView", QAccessible::MenuItem, "View"},
+    {"mainFrm", "mnuCodePane", QAccessible::MenuItem, "Code Pane"},
     {"mainFrm", "mnuOptions", QAccessible::MenuItem, "Options"},
+    {"mainFrm", "mnuNamedConstants", QAccessible::MenuItem, "Named Constants"},
+    {"mainFrm", "mnuResult", QAccessible::MenuItem, "Result"},
+    {"mainFrm", "mnuResultAssign", QAccessible::MenuItem, "Assign to Variable"},
+    {"mainFrm", "mnuResultCall", QAccessible::MenuItem, "Call Without Result"},
+    {"mainFrm", "mnuResultIfThen", QAccessible::MenuItem, "If ... Then"},
+    {"mainFrm", "mnuResultSelectCase", QAccessible::MenuItem, "Select Case"},
+    {"mainFrm", "mnuDialect", QAccessible::MenuItem, "Dialect"},
+    {"mainFrm", "mnuDialectVb6", QAccessible::MenuItem, "VB6, VBA and twinBASIC"},
+    {"mainFrm", "mnuDialectVBScript", QAccessible::MenuItem, "VBScript"},
+    {"mainFrm", "mnuDialectVbNet", QAccessible::MenuItem, "VB.NET"},
+    {"mainFrm", "mnuAsciiSafe", QAccessible::MenuItem, "ASCII-Safe Text"},
     {"mainFrm", "mnuMoreOptions", QAccessible::MenuItem, "More Dialog Options..."},
     {"mainFrm", "mnuHelp", QAccessible::MenuItem, "Help"},
     {"mainFrm", "mnuAbout", QAccessible::MenuItem, "About"},
@@ -196,6 +210,7 @@ private:
     QWidget *window(const QString &name) const;
     void blink(int times);
 
+    TemporarySettings m_settings;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<MainFrm> m_main;
     QPointer<AboutFrm> m_about;
