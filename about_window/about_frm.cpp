@@ -79,8 +79,7 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
 
 void AboutFrm::createControls()
 {
-    Image1 = new Picture(this);
-    Image1->setScaledContents(true);
+    Image1 = new StretchedPicture(this);
     // One name for both frames: the blink is not news worth announcing.
     Image1->setAccessibleName(tr("Blinking spider"));
     Label1 = new QLabel(tr("Tas-Vorin V1.0"), this);

@@ -383,7 +383,7 @@ void MainFrm::createControls(QWidget *client)
         picture->setObjectName(QStringLiteral("imgIcon%1").arg(i + 1));
         const QRect place = Pixels(row.picturePlace);
         picture->setGeometry(place);
-        picture->setPixmap(RenderPicture(QString::fromLatin1(row.picture), place.size()));
+        picture->setPixmap(LoadPicture(QString::fromLatin1(row.picture), place.size()));
     }
 
     for (QButtonGroup *group : {optButtonGroup, optImgGroup}) {

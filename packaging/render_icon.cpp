@@ -1,8 +1,11 @@
-// Renders the program's SVG icon at build time into the files each desktop
-// wants: one PNG per hicolor size, a Windows .ico and a macOS .icns, the last
-// two holding PNG images, which both formats accept.
+// Renders the program's SVG pictures at build time: the icon into the files
+// each desktop wants (one PNG per hicolor size, a Windows .ico and a macOS
+// .icns, the last two holding PNG images, which both formats accept), and
+// every picture into the PNGs the program is built with, so that it draws no
+// SVG itself. A size is a side, or width x height for a picture that is not
+// square.
 //
-//   tasvorin_render_icon <icon.svg> <out.png|out.ico|out.icns> <size>...
+//   tasvorin_render_icon <picture.svg> <out.png|out.ico|out.icns> <size|WxH>...
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,6 +13,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QSize>
 #include <QString>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -19,9 +23,9 @@
 
 namespace {
 
-QByteArray RenderPng(QSvgRenderer &renderer, int side)
+QByteArray RenderPng(QSvgRenderer &renderer, QSize size)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -36,6 +40,22 @@ QByteArray RenderPng(QSvgRenderer &renderer, int side)
 template <typename T> void Append(QByteArray &out, T value)
 {
     out.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// "48" or "264x159"; an empty size when it is neither.
+QSize ParseSize(const char *text)
+{
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    const int fields = std::sscanf(text, "%dx%d%c", &width, &height, &rest);
+    if (fields == 1)
+        height = width;
+    else if (fields != 2)
+        return {};
+    if (width < 1 || width > 4096 || height < 1 || height > 4096)
+        return {};
+    return {width, height};
 }
 
 // ICONDIR, one ICONDIRENTRY per image, then the images; little-endian.
@@ -99,22 +119,24 @@ int Fail(const char *message, const char *detail)
 int main(int argc, char *argv[])
 {
     if (argc < 4)
-        return Fail("usage:", "<icon.svg> <out.png|out.ico|out.icns> <size>...");
+        return Fail("usage:", "<picture.svg> <out.png|out.ico|out.icns> <size|WxH>...");
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid())
         return Fail("cannot read", argv[1]);
 
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    const bool iconFile =
+        path.endsWith(QLatin1String(".ico")) || path.endsWith(QLatin1String(".icns"));
     QList<int> sides;
     QList<QByteArray> pngs;
     for (int i = 3; i < argc; ++i) {
-        const int side = std::atoi(argv[i]);
-        if (side < 1 || side > 1024)
+        const QSize size = ParseSize(argv[i]);
+        if (size.isEmpty() || (iconFile && (size.width() != size.height() || size.width() > 1024)))
             return Fail("bad size", argv[i]);
-        sides.append(side);
-        pngs.append(RenderPng(renderer, side));
+        sides.append(size.width());
+        pngs.append(RenderPng(renderer, size));
     }
 
-    const QString path = QString::fromLocal8Bit(argv[2]);
     QByteArray contents;
     if (path.endsWith(QLatin1String(".ico")))
         contents = Ico(sides, pngs);

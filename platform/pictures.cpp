@@ -1,65 +1,165 @@
 #include "pictures.h"
 
-#include <QFile>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPixmapCache>
 
 // The pictures live in a static library; naming its initialiser here keeps
 // the linker from dropping them.
 static void EnsureResources()
 {
     static const bool loaded = [] {
-        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(pictures);
         return true;
     }();
     (void)loaded;
 }
 
 namespace tasvorin {
+namespace {
 
-QPixmap RenderPicture(const QString &resource, QSize size)
+struct Raster
+{
+    QString path;
+    QSize size;
+};
+
+// The files of one picture's folder are named <width>x<height>.png.
+std::vector<Raster> Rasters(const QString &resource)
 {
     EnsureResources();
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid())
-        return {};
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
+    std::vector<Raster> rasters;
+    const QDir folder(resource);
+    for (const QString &name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const QStringList sides = name.chopped(4).split(QLatin1Char('x'));
+        bool wide = false;
+        bool high = false;
+        const QSize size(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
+        if (sides.size() == 2 && wide && high)
+            rasters.push_back({folder.filePath(name), size});
+    }
+    return rasters;
+}
+
+// The smallest raster that covers pixels, or else the largest there is.
+const Raster *BestFit(const std::vector<Raster> &rasters, QSize pixels)
+{
+    const Raster *covering = nullptr;
+    const Raster *largest = nullptr;
+    const auto area = [](const Raster *r) { return qint64(r->size.width()) * r->size.height(); };
+    for (const Raster &raster : rasters) {
+        if (largest == nullptr || area(&raster) > area(largest))
+            largest = &raster;
+        const bool covers =
+            raster.size.width() >= pixels.width() && raster.size.height() >= pixels.height();
+        if (covers && (covering == nullptr || area(&raster) < area(covering)))
+            covering = &raster;
+    }
+    return covering != nullptr ? covering : largest;
+}
+
+// Decoded once per process; Qt's pixmap cache may drop it again under load.
+QPixmap LoadRaster(const QString &path, qreal devicePixelRatio)
+{
+    const QString key = QStringLiteral("tasvorin:%1@%2").arg(path).arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader(path, "png");
+    // Otherwise the reader offers the file to every image plugin first, which
+    // loads them all, the SVG one with the SVG module among them.
+    reader.setAutoDetectImageFormat(false);
+    pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QSize DevicePixels(QSize size, qreal devicePixelRatio)
+{
+    return (QSizeF(size) * devicePixelRatio).toSize();
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString &resource, QSize size, qreal devicePixelRatio)
+{
+    const std::vector<Raster> rasters = Rasters(resource);
+    const QSize pixels = DevicePixels(size, devicePixelRatio);
+    const Raster *best = BestFit(rasters, pixels);
+    if (best == nullptr || pixels.isEmpty())
+        return {};
+    QPixmap pixmap = LoadRaster(best->path, devicePixelRatio);
+    if (best->size != pixels) {
+        pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+    }
+    return pixmap;
+}
+
+QPixmap LoadPicture(const QString &resource, QSize size)
+{
+    return LoadPicture(resource, size, qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int side : {16, 32, 48})
-        icon.addPixmap(RenderPicture(QString::fromLatin1(resource::kAppIcon), QSize(side, side)));
+    for (const Raster &raster : Rasters(QString::fromLatin1(resource::kAppIcon)))
+        icon.addPixmap(LoadRaster(raster.path, 1.0));
     return icon;
 }
 
-ImageList::ImageList(QSize size, std::initializer_list<Entry> entries) : m_size(size)
+ImageList::ImageList(QSize size, std::initializer_list<Entry> entries)
+    : m_size(size), m_entries(entries), m_pictures(entries.size())
 {
-    for (const Entry &entry : entries) {
-        m_keys.push_back(entry.key);
-        m_pictures.push_back(RenderPicture(entry.resource, size));
-    }
 }
 
 QPixmap ImageList::picture(int index) const
 {
     if (index < 1 || index > count())
         return {};
-    return m_pictures[index - 1];
+    std::optional<QPixmap> &picture = m_pictures[index - 1];
+    if (!picture)
+        picture = LoadPicture(m_entries[index - 1].resource, m_size);
+    return *picture;
 }
 
 QPixmap ImageList::picture(const QString &key) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (!key.isEmpty() && m_keys[i] == key)
-            return m_pictures[i];
+        if (!key.isEmpty() && m_entries[i].key == key)
+            return picture(i + 1);
     }
     return {};
+}
+
+StretchedPicture::StretchedPicture(QWidget *parent) : Picture(parent)
+{
+    setScaledContents(true);
+}
+
+void StretchedPicture::paintEvent(QPaintEvent *)
+{
+    const QPixmap source = pixmap();
+    if (source.isNull())
+        return;
+    const QRect area = contentsRect();
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = DevicePixels(area.size(), ratio);
+    const QString key = QStringLiteral("tasvorin-stretched:%1:%2x%3")
+                            .arg(source.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    QPixmap stretched;
+    if (!QPixmapCache::find(key, &stretched)) {
+        stretched = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, stretched);
+    }
+    QPainter(this).drawPixmap(area.topLeft(), stretched);
 }
 
 } // namespace tasvorin

@@ -7,7 +7,7 @@ BUILD="$ROOT/build"
 
 PACKAGES=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
     qt6-translations-l10n locales
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip

@@ -25,11 +25,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 mapfile -t names < <(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ (]+).*/\1/')
 # Libraries the binary links, found by dpkg-shlibdeps, and the display plugin.
-for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+for name in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     printf '%s\n' "${names[@]}" | grep -Fqx "$name" || fail "Depends lacks $name"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
     fail "Recommends is not qt6-translations-l10n"
+# The pictures are rasterized at build time: the program draws no SVG.
+printf '%s\n' "${names[@]}" | grep -Fqx libqt6svg6 && fail "Depends names libqt6svg6"
 # Every dependency is a real package: each is installed on this build machine.
 for name in "${names[@]}"; do
     dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' ||

@@ -117,8 +117,8 @@ private:
 void TestAboutFrm::initTestCase()
 {
     const QSize side(400, 400);
-    m_openEyes = ImageOf(RenderPicture(QString::fromLatin1(resource::kSpiderOpen), side));
-    m_closedEyes = ImageOf(RenderPicture(QString::fromLatin1(resource::kSpiderClosed), side));
+    m_openEyes = ImageOf(LoadPicture(QString::fromLatin1(resource::kSpiderOpen), side));
+    m_closedEyes = ImageOf(LoadPicture(QString::fromLatin1(resource::kSpiderClosed), side));
     QVERIFY(!m_openEyes.isNull());
     // Otherwise the timeline could not tell the two pictures apart.
     QVERIFY(m_openEyes != m_closedEyes);

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 using namespace tasvorin;
@@ -28,6 +29,10 @@ private slots:
     void byKey_data();
     void byKey();
     void listWithoutKeys();
+    void sharpAtEveryRatio_data();
+    void sharpAtEveryRatio();
+    void stretchedLikeAScaledLabel_data();
+    void stretchedLikeAScaledLabel();
 };
 
 void TestPictures::everyResourceRenders_data()
@@ -45,7 +50,7 @@ void TestPictures::everyResourceRenders()
 {
     QFETCH(QString, resource);
 
-    const QPixmap picture = RenderPicture(resource, QSize(40, 30));
+    const QPixmap picture = LoadPicture(resource, QSize(40, 30));
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), QSize(40, 30));
     // Something was drawn: not every pixel is still transparent.
@@ -60,7 +65,7 @@ void TestPictures::everyResourceRenders()
 
 void TestPictures::missingResource()
 {
-    QVERIFY(RenderPicture(":/icons/none.svg", QSize(16, 16)).isNull());
+    QVERIFY(LoadPicture(":/pictures/none", QSize(16, 16)).isNull());
 }
 
 void TestPictures::applicationIcon()
@@ -98,7 +103,7 @@ void TestPictures::byIndex()
         return;
     }
     QCOMPARE(picture.size(), size);
-    QCOMPARE(ImageOf(picture), ImageOf(RenderPicture(resource, size)));
+    QCOMPARE(ImageOf(picture), ImageOf(LoadPicture(resource, size)));
 }
 
 void TestPictures::byKey_data()
@@ -138,6 +143,67 @@ void TestPictures::listWithoutKeys()
     QVERIFY(!list.picture(2).isNull());
     QVERIFY(list.picture(3).isNull());
     QVERIFY(list.picture(QString()).isNull());
+}
+
+void TestPictures::sharpAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QString>("raster"); // empty: scaled from a larger one
+
+    QTest::newRow("1") << 1.0 << QSize(32, 32) << ":/pictures/information/32x32.png";
+    QTest::newRow("1.5") << 1.5 << QSize(48, 48) << ":/pictures/information/48x48.png";
+    QTest::newRow("2") << 2.0 << QSize(64, 64) << ":/pictures/information/64x64.png";
+    QTest::newRow("3") << 3.0 << QSize(96, 96) << ":/pictures/information/96x96.png";
+    QTest::newRow("1.25") << 1.25 << QSize(40, 40) << "";
+    QTest::newRow("4") << 4.0 << QSize(128, 128) << "";
+}
+
+void TestPictures::sharpAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    QFETCH(QString, raster);
+
+    const QPixmap picture =
+        LoadPicture(QString::fromLatin1(resource::kInformation), QSize(32, 32), ratio);
+    QCOMPARE(picture.size(), pixels);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
+    if (raster.isEmpty())
+        return;
+    QImage expected = QImage(raster).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(ratio);
+    QCOMPARE(ImageOf(picture), expected);
+}
+
+void TestPictures::stretchedLikeAScaledLabel_data()
+{
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("squeezed") << QSize(264, 159);
+    QTest::newRow("widened") << QSize(500, 120);
+}
+
+// What the image control shows is what a label scaling its contents shows,
+// after the picture has changed back and forth.
+void TestPictures::stretchedLikeAScaledLabel()
+{
+    QFETCH(QSize, size);
+
+    const ImageList list(QSize(400, 400),
+                         {{resource::kSpiderOpen, {}}, {resource::kSpiderClosed, {}}});
+    StretchedPicture stretched;
+    QLabel scaled;
+    scaled.setScaledContents(true);
+    for (QLabel *label : {static_cast<QLabel *>(&stretched), &scaled})
+        label->resize(size);
+    for (int index : {1, 2, 1}) {
+        for (QLabel *label : {static_cast<QLabel *>(&stretched), &scaled})
+            label->setPixmap(list.picture(index));
+        QCOMPARE(stretched.grab().toImage(), scaled.grab().toImage());
+    }
+    QCOMPARE(ImageOf(stretched.pixmap()), ImageOf(list.picture(1)));
 }
 
 QTEST_MAIN(TestPictures)
