@@ -524,7 +524,10 @@ void MainFrm::cmdCopy_Click()
 {
     m_statement = BuildStatement(ReadDescription(), m_codeOptions->style());
     m_platform.clearClipboard();
-    if (!m_platform.setClipboardText(QString::fromStdU16String(BuildCode(m_statement)))) {
+    const QString code = QString::fromStdU16String(BuildCode(m_statement));
+    if (m_platform.setClipboardText(code)) {
+        emit codeCopied(code);
+    } else {
         m_platform.messageBox(QString::fromLatin1(kNotCopiedPrompt), kNotCopiedStyle,
                               QString::fromLatin1(kNotCopiedTitle));
     }

@@ -41,6 +41,10 @@ public:
     // The result of the last Preview or Copy.
     const GeneratedStatement &statement() const { return m_statement; }
 
+signals:
+    // Copy put code on the clipboard; code is exactly what it holds.
+    void codeCopied(const QString &code);
+
 public slots:
     void Form_Load();
     void cmdPreview_Click();

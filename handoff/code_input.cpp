@@ -1,0 +1,32 @@
+#include "code_input.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QStringDecoder>
+
+namespace tasvorin {
+
+CodeInput ReadCodeInput(QIODevice &in)
+{
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = in.read(kMaxCodeInputBytes + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > kMaxCodeInputBytes) {
+            return {{},
+                    QStringLiteral("Tasvorin cannot read standard input: it is larger than %1 MiB.")
+                        .arg(kMaxCodeInputBytes / (1024 * 1024))};
+        }
+    }
+    // Stateless: a character cut off at the end is an error, not one still
+    // to come.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return {{}, QStringLiteral("Tasvorin cannot read standard input: it is not UTF-8 text.")};
+    return {std::move(text), {}};
+}
+
+} // namespace tasvorin

@@ -1,0 +1,26 @@
+// What an editor hands over on standard input: UTF-8 text, checked before the
+// reader sees it, never guessed at.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QIODevice;
+
+namespace tasvorin {
+
+// Far beyond any call people write by hand, and within what the form holds
+// and the reader reads quickly; past it the input is refused unread.
+inline constexpr qint64 kMaxCodeInputBytes = 16 * 1024 * 1024;
+
+struct CodeInput
+{
+    QString text;
+    QString refusal; // the sentence for the user; text is empty when set
+};
+
+// Reads in to its end, or to just past kMaxCodeInputBytes. A byte order mark
+// at the start is dropped.
+CodeInput ReadCodeInput(QIODevice &in);
+
+} // namespace tasvorin

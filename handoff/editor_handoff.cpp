@@ -1,0 +1,54 @@
+#include "editor_handoff.h"
+
+#include "code_input.h"
+#include "main_frm.h"
+#include "platform.h"
+#include "reader.h"
+
+#include <QIODevice>
+
+namespace tasvorin {
+namespace {
+
+constexpr std::int32_t kRefusalStyle = 48; // exclamation, OK
+constexpr char kRefusalTitle[] = "Tasvorin";
+
+} // namespace
+
+EditorHandoff::EditorHandoff(MainFrm &window, Platform &platform, QIODevice &out)
+    : QObject(&window), m_window(window), m_platform(platform), m_out(out)
+{
+    connect(&m_window, &MainFrm::codeCopied, this, &EditorHandoff::handOver);
+}
+
+void EditorHandoff::readCode(QIODevice &in)
+{
+    const CodeInput input = ReadCodeInput(in);
+    if (!input.refusal.isEmpty()) {
+        m_platform.messageBox(input.refusal, kRefusalStyle, QString::fromLatin1(kRefusalTitle));
+        return;
+    }
+    if (!input.text.isEmpty())
+        fill(input.text);
+}
+
+void EditorHandoff::fill(const QString &code)
+{
+    const ReadResult read = ReadStatement(code.toStdU16String());
+    if (read.description)
+        m_window.WriteDescription(*read.description);
+    else
+        m_platform.messageBox(QString::fromStdU16String(read.error->message), kRefusalStyle,
+                              QString::fromLatin1(kRefusalTitle));
+}
+
+void EditorHandoff::handOver(const QString &code)
+{
+    if (m_handedOver)
+        return;
+    const QByteArray bytes = code.toUtf8();
+    m_handedOver = m_out.write(bytes) == bytes.size();
+    m_window.close();
+}
+
+} // namespace tasvorin

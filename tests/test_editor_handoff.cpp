@@ -1,0 +1,288 @@
+#include "code_input.h"
+#include "editor_handoff.h"
+#include "fake_platform.h"
+#include "main_frm.h"
+#include "statement.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using tasvorin::EditorHandoff;
+using tasvorin::FakePlatform;
+using tasvorin::MainFrm;
+
+using Call = FakePlatform::Call;
+
+namespace {
+
+constexpr char kNotUtf8[] = "Tasvorin cannot read standard input: it is not UTF-8 text.";
+const QString kStartLine = QStringLiteral(R"(Message = MsgBox(" ", 64,"Title comes here..."))");
+
+} // namespace
+
+class TestEditorHandoff : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copyHandsTheCodeOver_data();
+    void copyHandsTheCodeOver();
+    void linesEndAsTheOutputDeviceWrites();
+    void onlyTheFirstCopyCounts();
+    void leavingOtherwiseHandsNothing_data();
+    void leavingOtherwiseHandsNothing();
+    void failedCopyHandsNothing();
+
+    void inputFillsTheForm_data();
+    void inputFillsTheForm();
+    void oversizedInputIsRefused();
+
+private:
+    QLineEdit *box(const char *name) const
+    {
+        return m_window->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    void clickCopy();
+    // What Copy would put on the clipboard now, without pressing it.
+    QString formLine() const;
+    QList<Call> messages() const;
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<MainFrm> m_window;
+    QByteArray m_written;
+    std::unique_ptr<QBuffer> m_out;
+    EditorHandoff *m_handoff = nullptr; // owned by the window
+};
+
+void TestEditorHandoff::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestEditorHandoff::init()
+{
+    m_platform = std::make_unique<FakePlatform>();
+    m_window = std::make_unique<MainFrm>(*m_platform);
+    m_written.clear();
+    m_out = std::make_unique<QBuffer>(&m_written);
+    QVERIFY(m_out->open(QIODevice::WriteOnly | QIODevice::Text));
+    m_handoff = new EditorHandoff(*m_window, *m_platform, *m_out);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestEditorHandoff::cleanup()
+{
+    m_window.reset();
+    m_out.reset();
+    m_platform.reset();
+}
+
+void TestEditorHandoff::clickCopy()
+{
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdCopy")),
+                      Qt::LeftButton);
+}
+
+QString TestEditorHandoff::formLine() const
+{
+    return QString::fromStdU16String(
+        tasvorin::BuildAssignment(tasvorin::BuildStatement(m_window->ReadDescription())));
+}
+
+QList<Call> TestEditorHandoff::messages() const
+{
+    QList<Call> shown;
+    for (const Call &call : m_platform->calls) {
+        if (call.kind == Call::MessageBox)
+            shown.append(call);
+    }
+    return shown;
+}
+
+void TestEditorHandoff::copyHandsTheCodeOver_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("as the form starts")
+        << QStringLiteral("Title comes here...") << QString()
+        << QByteArray(R"(Message = MsgBox(" ", 64,"Title comes here..."))");
+    QTest::newRow("quotes and markup")
+        << QStringLiteral("Greeting") << QStringLiteral(R"(Say "hi" <i>)")
+        << QByteArray(R"(Message = MsgBox("Say ""hi"" <i>", 64,"Greeting"))");
+    QTest::newRow("letters beyond ASCII, as UTF-8")
+        << QStringLiteral("Grüße") << QStringLiteral("日本語 ✓")
+        << QByteArray("Message = MsgBox(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93\", "
+                      "64,\"Gr\xC3\xBC\xC3\x9F"
+                      "e\")");
+}
+
+void TestEditorHandoff::copyHandsTheCodeOver()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, line1);
+    QFETCH(QByteArray, expected);
+
+    box("txtTitle")->setText(title);
+    box("txtLine1")->setText(line1);
+    clickCopy();
+
+    QCOMPARE(m_written, expected);
+    QCOMPARE(m_platform->clipboard.toUtf8(), expected);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_handoff->exitStatus(), 0);
+}
+
+// The code's lines end in "\n"; a text-mode device writes the platform's
+// line ending for it, as the clipboard does.
+void TestEditorHandoff::linesEndAsTheOutputDeviceWrites()
+{
+    emit m_window->codeCopied(QStringLiteral("Select Case MsgBox(\"Go?\", 4)\nCase 6\nEnd Select"));
+
+#ifdef Q_OS_WIN
+    QCOMPARE(m_written, QByteArray("Select Case MsgBox(\"Go?\", 4)\r\nCase 6\r\nEnd Select"));
+#else
+    QCOMPARE(m_written, QByteArray("Select Case MsgBox(\"Go?\", 4)\nCase 6\nEnd Select"));
+#endif
+    QCOMPARE(m_handoff->exitStatus(), 0);
+}
+
+void TestEditorHandoff::onlyTheFirstCopyCounts()
+{
+    emit m_window->codeCopied(QStringLiteral("a = MsgBox(\"1\")"));
+    emit m_window->codeCopied(QStringLiteral("b = MsgBox(\"2\")"));
+
+    QCOMPARE(m_written, QByteArray("a = MsgBox(\"1\")"));
+}
+
+void TestEditorHandoff::leavingOtherwiseHandsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("close box") << "close";
+}
+
+void TestEditorHandoff::leavingOtherwiseHandsNothing()
+{
+    QFETCH(QString, how);
+
+    if (how == QLatin1String("cmdExit"))
+        QTest::mouseClick(m_window->findChild<QPushButton *>(how), Qt::LeftButton);
+    else if (how == QLatin1String("mnuExit"))
+        m_window->findChild<QAction *>(how)->trigger();
+    else
+        m_window->close();
+
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(m_written.isEmpty());
+    QCOMPARE(m_handoff->exitStatus(), 1);
+}
+
+// The user is told and the window stays, so the code can still be taken
+// from it another way.
+void TestEditorHandoff::failedCopyHandsNothing()
+{
+    m_platform->clipboardWorks = false;
+    clickCopy();
+
+    QCOMPARE(messages().size(), 1);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_written.isEmpty());
+    QCOMPARE(m_handoff->exitStatus(), 1);
+}
+
+void TestEditorHandoff::inputFillsTheForm_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("line");    // what Copy gives afterwards
+    QTest::addColumn<QString>("message"); // empty: none shown
+
+    QTest::newRow("a call") << QByteArray(R"(x = MsgBox("Hi", vbYesNo, "T"))")
+                            << QStringLiteral(R"(x = MsgBox("Hi", 4,"T"))") << QString();
+    QTest::newRow("a call after a byte order mark")
+        << QByteArray("\xEF\xBB\xBFx = MsgBox(\"Hi\", vbYesNo, \"T\")")
+        << QStringLiteral(R"(x = MsgBox("Hi", 4,"T"))") << QString();
+    QTest::newRow("Windows line ends and a continuation")
+        << QByteArray("If MsgBox(\"Delete?\", _\r\n    vbYesNo + vbQuestion) = vbYes Then\r\n")
+        << QStringLiteral(R"(Message = MsgBox("Delete?", 36,""))") << QString();
+    QTest::newRow("letters beyond ASCII")
+        << QByteArray("s = InputBox(\"Gr\xC3\xBC\xC3\x9F"
+                      "e\", \"\xE6\x97\xA5\")")
+        << QStringLiteral(R"(s = InputBox("Grüße","日"))") << QString();
+    QTest::newRow("nothing") << QByteArray() << kStartLine << QString();
+
+    const QString notUtf8 = QString::fromLatin1(kNotUtf8);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } kBadBytes[] = {
+        {"Latin-1", QByteArray("x = MsgBox(\"Gr\xFC\xDF"
+                               "e\")")},
+        {"a lone continuation byte", QByteArray("x = MsgBox(\"\x80\")")},
+        {"an overlong slash", QByteArray("x = MsgBox(\"\xC0\xAF\")")},
+        {"a surrogate", QByteArray("x = MsgBox(\"\xED\xA0\x80\")")},
+        {"past U+10FFFF", QByteArray("x = MsgBox(\"\xF4\x90\x80\x80\")")},
+        {"a character cut off at the end", QByteArray("x = MsgBox(\"Hi\") ' \xE6\x97")},
+    };
+    for (const auto &bad : kBadBytes)
+        QTest::newRow(bad.name) << bad.bytes << kStartLine << notUtf8;
+
+    QTest::newRow("a call the reader refuses")
+        << QByteArray("x = MsgBox(strName)") << kStartLine
+        << QStringLiteral("Tasvorin cannot read this call: the prompt uses the variable strName "
+                          "(line 1, column 12).");
+}
+
+void TestEditorHandoff::inputFillsTheForm()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+
+    QBuffer in(&input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    m_handoff->readCode(in);
+
+    QCOMPARE(formLine(), line);
+    const QList<Call> shown = messages();
+    QCOMPARE(shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(shown[0].prompt, message);
+        QCOMPARE(shown[0].style, std::int32_t(48));
+        QCOMPARE(shown[0].title, QStringLiteral("Tasvorin"));
+    }
+    QVERIFY(m_written.isEmpty());
+}
+
+// Refused without reading on, so that endless input cannot fill the memory.
+void TestEditorHandoff::oversizedInputIsRefused()
+{
+    QByteArray input = "x = MsgBox(\"" + QByteArray(tasvorin::kMaxCodeInputBytes, 'a') + "\")";
+    QBuffer in(&input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    m_handoff->readCode(in);
+
+    QCOMPARE(formLine(), kStartLine);
+    const QList<Call> shown = messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].prompt,
+             QStringLiteral("Tasvorin cannot read standard input: it is larger than 16 MiB."));
+    QCOMPARE(in.pos(), tasvorin::kMaxCodeInputBytes + 1);
+}
+
+QTEST_MAIN(TestEditorHandoff)
+#include "test_editor_handoff.moc"
