@@ -3,12 +3,12 @@
 #include "fake_platform.h"
 #include "main_frm.h"
 #include "statement.h"
+#include "temporary_settings.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -31,7 +31,6 @@ class TestEditorHandoff : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -57,6 +56,7 @@ private:
     QString formLine() const;
     QList<Call> messages() const;
 
+    TemporarySettings m_settings;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<MainFrm> m_window;
     QByteArray m_written;
@@ -64,13 +64,9 @@ private:
     EditorHandoff *m_handoff = nullptr; // owned by the window
 };
 
-void TestEditorHandoff::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestEditorHandoff::init()
 {
+    TemporarySettings::clear();
     m_platform = std::make_unique<FakePlatform>();
     m_window = std::make_unique<MainFrm>(*m_platform);
     m_written.clear();
