@@ -72,7 +72,12 @@ def describe(node):
     ]
     if labels:
         line += " labelled by " + ", ".join(repr(label) for label in labels)
-    if not node.getState().contains(pyatspi.STATE_SHOWING):
+    state = node.getState()
+    if state.contains(pyatspi.STATE_CHECKED):
+        line += " [checked]"
+    if node.getRole() == pyatspi.ROLE_TEXT and state.contains(pyatspi.STATE_READ_ONLY):
+        line += " [read-only]"
+    if not state.contains(pyatspi.STATE_SHOWING):
         line += " [not showing]"
     return line
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -92,6 +93,7 @@ constexpr Control kReaderSees[] = {
     {"mainFrm", "imgIcon3", QAccessible::Graphic, ""},
     {"mainFrm", "optImg(3)", QAccessible::RadioButton, "Stop"},
     {"mainFrm", "imgIcon4", QAccessible::Graphic, ""},
+    {"mainFrm", "txtCode", QAccessible::EditableText, "Code"},
 
     {"aboutFrm", "aboutFrm", QAccessible::Window, "About Tas-Vorin"},
     {"aboutFrm", "Image1", QAccessible::Graphic, "Blinking spider"},
@@ -183,6 +185,11 @@ QList<Node> ReaderSees(QWidget *window)
     return seen;
 }
 
+QString RoleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
 void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -205,6 +212,7 @@ private slots:
     void textBoxesAreLabelled_data();
     void textBoxesAreLabelled();
     void decorativePicturesAreUnlabelled();
+    void codePaneReadsTheCopiedCode();
 
 private:
     QWidget *window(const QString &name) const;
@@ -223,6 +231,11 @@ void TestAccessibility::init()
     m_main = std::make_unique<MainFrm>(*m_platform);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    // Hidden, the code pane would be out of a reader's reach and of the walk.
+    auto *codePane = m_main->findChild<QAction *>(QStringLiteral("mnuCodePane"));
+    QVERIFY(codePane);
+    if (!codePane->isChecked())
+        codePane->trigger();
     m_main->mnuAbout_Click();
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (auto *about = qobject_cast<AboutFrm *>(top))
@@ -311,8 +324,15 @@ void TestAccessibility::nothingUnlisted()
             listed.append(QString::fromLatin1(row.control));
     }
     QStringList reached;
-    for (const Node &node : ReaderSees(this->window(window)))
+    QStringList unlisted;
+    for (const Node &node : ReaderSees(this->window(window))) {
         reached.append(node.control);
+        if (!listed.contains(node.control)) {
+            unlisted.append(
+                QStringLiteral("%1 (%2 \"%3\")").arg(node.control, RoleName(node.role), node.name));
+        }
+    }
+    QVERIFY2(unlisted.isEmpty(), qPrintable("not in the table: " + unlisted.join(", ")));
     QCOMPARE(reached, listed);
 }
 
@@ -367,6 +387,22 @@ void TestAccessibility::decorativePicturesAreUnlabelled()
             qPrintable(node.control));
     }
     QCOMPARE(decorative, 4);
+}
+
+// The pane is read, not typed into, and says what Copy would copy.
+void TestAccessibility::codePaneReadsTheCopiedCode()
+{
+    QWidget *pane = m_main->findChild<QWidget *>(QStringLiteral("txtCode"));
+    QVERIFY(pane);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(pane);
+    QVERIFY(node->state().readOnly);
+    QVERIFY(!node->state().editable);
+
+    m_main->cmdCopy_Click();
+    QVERIFY(!m_platform->clipboard.isEmpty());
+    QAccessibleTextInterface *text = node->textInterface();
+    QVERIFY(text);
+    QTRY_COMPARE(text->text(0, text->characterCount()), m_platform->clipboard);
 }
 
 QTEST_MAIN(TestAccessibility)
