@@ -1,127 +1,302 @@
 #include "statement.h"
 
+#include "dialects.h"
+
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace tasvorin {
 namespace {
 
-constexpr std::u16string_view kLineJoint = u"+Chr$(10)+";
-
 // Characters that cannot stand verbatim inside a string literal of a single
-// source line, with what replaces each. A break closes the literal, joins the
-// character code in, and opens a new literal.
-struct Escape
-{
-    char16_t character;
-    std::u16string_view replacement;
-};
-constexpr Escape kEscapes[] = {
-    {u'"', u"\"\""},
-    {u'\r', u"\"+Chr$(13)+\""},
-    {u'\n', u"\"+Chr$(10)+\""},
-    {u'\u0085', u"\"+ChrW$(133)+\""},
-    {u'\u2028', u"\"+ChrW$(8232)+\""},
-    {u'\u2029', u"\"+ChrW$(8233)+\""},
-};
+// source line: the quote, doubled, and the line breaks, joined in as codes.
+// VB.NET also reads three other characters as quotes; ASCII-safe text joins
+// in every character outside printable ASCII.
+constexpr char16_t kBreaks[] = {u'\r', u'\n', u'\u0085', u'\u2028', u'\u2029'};
+constexpr char16_t kOtherQuotes[] = {u'\u201C', u'\u201D', u'\uFF02'};
 
-std::u16string_view EscapeFor(char16_t c)
+enum class Scan
 {
-    for (const Escape &escape : kEscapes) {
-        if (escape.character == c)
-            return escape.replacement;
-    }
-    return {};
-}
+    Plain,
+    OtherQuotes,
+    AsciiSafe
+};
 
 // All ones when c may need an escape: every C0 and C1 control (CR, LF and
-// U+0085 among them), the quote, U+2028 and U+2029. Three tests rather than
-// six, written as branch-free masks of the character's own width so that
-// compilers turn a block of them into vector compares.
-constexpr std::uint16_t MayNeedEscape(char16_t c)
+// U+0085 among them), the quote, U+2028 and U+2029, and the other quotes
+// where they count; for ASCII-safe text, everything outside 0x20..0x7E and
+// the quote. Written as branch-free masks of the character's own width so
+// that compilers turn a block of them into vector compares.
+template <Scan kScan> constexpr std::uint16_t MayNeedEscape(char16_t c)
 {
     const auto is = [](unsigned value, unsigned wanted) {
         return std::uint16_t(-int(value == wanted));
     };
-    return is(c & 0xFF60u, 0) | is(c, u'"') | is(c | 1u, 0x2029u);
+    if constexpr (kScan == Scan::AsciiSafe)
+        return std::uint16_t(-int(std::uint16_t(c - 0x20u) > 0x5Eu)) | is(c, u'"');
+    const std::uint16_t plain = is(c & 0xFF60u, 0) | is(c, u'"') | is(c | 1u, 0x2029u);
+    if constexpr (kScan == Scan::OtherQuotes)
+        return plain | is(c | 1u, 0x201Du) | is(c, 0xFF02u);
+    return plain;
 }
 
 // The exact test, for one character at a time: almost every character is
 // above the quote and none of the separators.
-constexpr bool NeedsEscape(char16_t c)
+template <Scan kScan> constexpr bool NeedsEscape(char16_t c)
 {
-    if (c > u'"')
+    if constexpr (kScan == Scan::AsciiSafe)
+        return c < 0x20 || c > 0x7E || c == u'"';
+    if (c > u'"') {
+        if (kScan == Scan::OtherQuotes && (c == u'\u201C' || c == u'\u201D' || c == u'\uFF02'))
+            return true;
         return c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+    }
     return c == u'"' || c == u'\r' || c == u'\n';
 }
 
 // The fast tests must never let an escaped character through.
+template <Scan kScan> constexpr bool Escapes(char16_t c)
+{
+    return NeedsEscape<kScan>(c) && MayNeedEscape<kScan>(c) != 0;
+}
 static_assert([] {
-    for (const Escape &escape : kEscapes) {
-        if (!NeedsEscape(escape.character) || MayNeedEscape(escape.character) == 0)
+    for (const char16_t c : kBreaks) {
+        if (!Escapes<Scan::Plain>(c) || !Escapes<Scan::OtherQuotes>(c))
             return false;
     }
-    return true;
+    for (const char16_t c : kOtherQuotes) {
+        if (!Escapes<Scan::OtherQuotes>(c) || NeedsEscape<Scan::Plain>(c))
+            return false;
+    }
+    for (const char16_t c : {u'\0', u'\t', u'\x1F', u'"', u'\x7F', u'\u00E9', char16_t(0xD83D),
+                             u'\u201C', u'\uFFFF'}) {
+        if (!Escapes<Scan::AsciiSafe>(c))
+            return false;
+    }
+    return Escapes<Scan::Plain>(u'"') && Escapes<Scan::OtherQuotes>(u'"');
 }());
 
 // Length of the leading run that is copied verbatim. Text is mostly free of
 // escapes, so whole blocks are tested cheaply first and only a block that may
 // hold one is searched exactly.
-std::size_t VerbatimRun(std::u16string_view text)
+template <Scan kScan> std::size_t VerbatimRun(std::u16string_view text)
 {
     constexpr std::size_t kBlock = 64;
     // Escapes often come in pairs: CR LF, or quotes typed doubled already.
-    if (!text.empty() && NeedsEscape(text.front()))
+    if (!text.empty() && NeedsEscape<kScan>(text.front()))
         return 0;
     std::size_t i = 0;
     for (; i + kBlock <= text.size(); i += kBlock) {
         std::uint16_t candidates = 0;
         for (std::size_t k = 0; k < kBlock; ++k)
-            candidates |= MayNeedEscape(text[i + k]);
+            candidates |= MayNeedEscape<kScan>(text[i + k]);
         if (candidates == 0)
             continue;
         for (std::size_t k = 0; k < kBlock; ++k) {
-            if (NeedsEscape(text[i + k]))
+            if (NeedsEscape<kScan>(text[i + k]))
                 return i + k;
         }
     }
-    while (i < text.size() && !NeedsEscape(text[i]))
+    while (i < text.size() && !NeedsEscape<kScan>(text[i]))
         ++i;
     return i;
 }
 
-void AppendLiteral(std::u16string &out, std::u16string_view text)
+void AppendDigits(std::u16string &out, std::int64_t value)
 {
-    // Slices of two kilobytes are still in the first-level cache from the scan
-    // when they are copied.
-    constexpr std::size_t kSlice = 1024;
-    out += u'"';
-    while (!text.empty()) {
-        const std::u16string_view slice = text.substr(0, kSlice);
-        const std::size_t run = VerbatimRun(slice);
-        out.append(slice.substr(0, run));
-        text.remove_prefix(run);
-        if (run < slice.size()) {
-            out.append(EscapeFor(text.front()));
-            text.remove_prefix(1);
+    const std::string digits = std::to_string(value);
+    out.append(digits.begin(), digits.end());
+}
+
+// How texts are written in one code style.
+struct TextStyle
+{
+    const DialectSpelling *spelling;
+    bool named;
+    Scan scan;
+    // Today's spelling keeps a literal open around every code, even an empty
+    // one (""+Chr$(13)+""); every other style leaves empty literals out.
+    bool compact;
+};
+
+// Writes one text expression: literals joined to character codes.
+class TextWriter
+{
+public:
+    TextWriter(std::u16string &out, const TextStyle &style) : m_out(out), m_style(style)
+    {
+        if (!m_style.compact)
+            Open();
+    }
+
+    void Text(std::u16string_view text)
+    {
+        switch (m_style.scan) {
+        case Scan::Plain:
+            return Write<Scan::Plain>(text);
+        case Scan::OtherQuotes:
+            return Write<Scan::OtherQuotes>(text);
+        case Scan::AsciiSafe:
+            return Write<Scan::AsciiSafe>(text);
         }
     }
-    out += u'"';
+
+    // A character's code, or the constant that names it.
+    void Code(std::u16string_view text, std::size_t &used)
+    {
+        if (m_style.named) {
+            for (const NamedCharacters &named : m_style.spelling->namedCharacters) {
+                if (text.starts_with(named.characters)) {
+                    Piece(named.name);
+                    used = named.characters.size();
+                    return;
+                }
+            }
+        }
+        const char16_t c = text.front();
+        m_code.assign(c < 0x80 ? m_style.spelling->narrowCode : m_style.spelling->wideCode);
+        AppendDigits(m_code, c);
+        m_code += u')';
+        Piece(m_code);
+        used = 1;
+    }
+
+    void Finish()
+    {
+        if (m_open)
+            m_out += u'"';
+        else if (!m_any)
+            m_out += u"\"\"";
+    }
+
+private:
+    template <Scan kScan> void Write(std::u16string_view text)
+    {
+        // Slices of two kilobytes are still in the first-level cache from the
+        // scan when they are copied.
+        constexpr std::size_t kSlice = 1024;
+        while (!text.empty()) {
+            const std::u16string_view slice = text.substr(0, kSlice);
+            const std::size_t run = VerbatimRun<kScan>(slice);
+            if (run > 0) {
+                Open();
+                m_out.append(slice.substr(0, run));
+                text.remove_prefix(run);
+            }
+            if (run < slice.size()) {
+                std::size_t used = 1;
+                if (text.front() == u'"') {
+                    Open();
+                    m_out += u"\"\"";
+                } else {
+                    Code(text, used);
+                }
+                text.remove_prefix(used);
+            }
+        }
+    }
+
+    void Open()
+    {
+        if (m_open)
+            return;
+        if (m_any)
+            m_out += m_style.spelling->join;
+        m_out += u'"';
+        m_open = m_any = true;
+    }
+
+    void Piece(std::u16string_view piece)
+    {
+        if (m_open) {
+            m_out += u'"';
+            m_open = false;
+        }
+        if (m_any)
+            m_out += m_style.spelling->join;
+        m_out += piece;
+        m_any = true;
+        if (!m_style.compact) {
+            m_out += m_style.spelling->join;
+            m_out += u'"';
+            m_open = true;
+        }
+    }
+
+    std::u16string &m_out;
+    const TextStyle &m_style;
+    std::u16string m_code;
+    bool m_open = false;
+    bool m_any = false;
+};
+
+void AppendText(std::u16string &out, std::u16string_view text, const TextStyle &style)
+{
+    TextWriter writer(out, style);
+    writer.Text(text);
+    writer.Finish();
 }
 
 void AppendNumber(std::u16string &out, std::int32_t value)
 {
+    out += u' ';
     // The literal 2147483648 does not fit a Long, so the lowest value is
     // written as its bit pattern.
-    if (value == std::numeric_limits<std::int32_t>::min()) {
-        out += u" &H80000000";
+    if (value == std::numeric_limits<std::int32_t>::min())
+        out += u"&H80000000";
+    else
+        AppendDigits(out, value);
+}
+
+void AppendStyleNumber(std::u16string &out, const DialectSpelling &spelling, std::int32_t value)
+{
+    out += spelling.numberOpen;
+    AppendDigits(out, value);
+    out += spelling.numberClose;
+}
+
+std::u16string_view NameOf(std::span<const NamedValue> names, std::int32_t value)
+{
+    for (const NamedValue &named : names) {
+        if (named.value == value)
+            return named.name;
+    }
+    return {};
+}
+
+// The style as the sum of its parts: the button set always, then the icon,
+// the default button and each flag that is set, in code order.
+void AppendStyle(std::u16string &out, std::int32_t style, const CodeStyle &codeStyle)
+{
+    const DialectSpelling &spelling = SpellingOf(codeStyle.dialect);
+    out += u' ';
+    if (!codeStyle.namedConstants) {
+        AppendStyleNumber(out, spelling, style);
         return;
     }
-    const std::string digits = std::to_string(value);
-    out += u' ';
-    out.append(digits.begin(), digits.end());
+    std::int32_t parts[3 + std::size(kStyleFlags)] = {style & 0xF, style & 0xF0, style & 0xF00};
+    std::size_t count = 3;
+    for (const StyleFlag &flag : kStyleFlags)
+        parts[count++] = style & flag.value;
+    bool first = true;
+    for (const std::int32_t part : parts) {
+        if (!first && part == 0)
+            continue;
+        if (!first)
+            out += spelling.styleJoin;
+        first = false;
+        const std::u16string_view name = NameOf(spelling.styleNames, part);
+        if (name.empty())
+            AppendStyleNumber(out, spelling, part);
+        else
+            out += name;
+    }
 }
 
 // One optional argument after the title: a text, a number, or left out.
@@ -132,16 +307,18 @@ struct Optional
     bool Given() const { return text != nullptr || number.has_value(); }
 };
 
-void AppendOptionals(std::u16string &out, const Optional *first, const Optional *last)
+void AppendOptionals(std::u16string &out, std::span<const Optional> optionals,
+                     const TextStyle &style)
 {
-    while (last != first && !last[-1].Given())
+    std::size_t last = optionals.size();
+    while (last > 0 && !optionals[last - 1].Given())
         --last;
-    for (const Optional *a = first; a != last; ++a) {
+    for (const Optional &a : optionals.first(last)) {
         out += u',';
-        if (a->text)
-            AppendLiteral(out, *a->text);
-        else if (a->number)
-            AppendNumber(out, *a->number);
+        if (a.text)
+            AppendText(out, *a.text, style);
+        else if (a.number)
+            AppendNumber(out, *a.number);
         else
             out += u' ';
     }
@@ -161,15 +338,28 @@ std::size_t VerbatimSize(const GeneratedStatement &s)
     return size;
 }
 
+constexpr std::u16string_view kFunctionNames[] = {u"MsgBox", u"InputBox"};
+
+std::u16string_view FunctionName(BoxKind kind)
+{
+    return kFunctionNames[kind == BoxKind::MsgBox ? 0 : 1];
+}
+
 } // namespace
 
 GeneratedStatement BuildStatement(DialogDescription description)
+{
+    return BuildStatement(std::move(description), CodeStyle{});
+}
+
+GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle &codeStyle)
 {
     GeneratedStatement s;
     s.intStyle = StyleValue(description);
     s.intLineCount = LineCount(description);
     s.kind = description.kind;
     s.buttons = description.buttons;
+    s.style = codeStyle;
     description.more.defaultButton = DefaultButton(description);
     s.more = std::move(description.more);
     s.strTitle = std::move(description.strTitle);
@@ -179,32 +369,47 @@ GeneratedStatement BuildStatement(DialogDescription description)
     s.strVariable = description.strVariable.empty() ? std::u16string(u"Message")
                                                     : std::move(description.strVariable);
 
+    const DialectSpelling &spelling = SpellingOf(codeStyle.dialect);
+    const Scan scan = codeStyle.asciiSafe    ? Scan::AsciiSafe
+                      : spelling.otherQuotes ? Scan::OtherQuotes
+                                             : Scan::Plain;
+    const TextStyle textStyle{&spelling, codeStyle.namedConstants, scan,
+                              codeStyle.namedConstants || codeStyle.asciiSafe ||
+                                  codeStyle.dialect != Dialect::Vb6};
     const BoxKind kind = s.kind;
     const MoreOptions &more = s.more;
     std::u16string &code = s.strCode;
     code.reserve(VerbatimSize(s));
-    code += kind == BoxKind::MsgBox ? u"MsgBox(" : u"InputBox(";
-    const std::u16string *lines[] = {&s.strLine1, &s.strLine2, &s.strLine3};
-    for (int i = 0; i < s.intLineCount; ++i) {
-        if (i > 0)
-            code += kLineJoint;
-        AppendLiteral(code, *lines[i]);
-    }
-    if (s.intLineCount == 0)
+    code += FunctionName(kind);
+    code += u'(';
+    if (s.intLineCount == 0) {
         code += kind == BoxKind::MsgBox ? u"\" \"" : u"\"\"";
+    } else {
+        const std::u16string *lines[] = {&s.strLine1, &s.strLine2, &s.strLine3};
+        TextWriter prompt(code, textStyle);
+        for (int i = 0; i < s.intLineCount; ++i) {
+            if (i > 0) {
+                std::size_t used = 0;
+                prompt.Code(u"\n", used);
+            }
+            prompt.Text(*lines[i]);
+        }
+        prompt.Finish();
+    }
     code += u',';
     if (kind == BoxKind::MsgBox) {
-        AppendNumber(code, s.intStyle);
+        AppendStyle(code, s.intStyle, codeStyle);
         code += u',';
     }
-    AppendLiteral(code, s.strTitle);
+    AppendText(code, s.strTitle, textStyle);
 
     const bool help = HasHelp(more);
-    const Optional helpFile{help ? &more.helpFile : nullptr, std::nullopt};
-    const Optional context{nullptr, help ? more.context : std::nullopt};
+    const bool passHelp = help && spelling.takesHelp;
+    const Optional helpFile{passHelp ? &more.helpFile : nullptr, std::nullopt};
+    const Optional context{nullptr, passHelp ? more.context : std::nullopt};
     if (kind == BoxKind::MsgBox) {
         const Optional optionals[] = {helpFile, context};
-        AppendOptionals(code, std::begin(optionals), std::end(optionals));
+        AppendOptionals(code, optionals, textStyle);
     } else {
         const Optional optionals[] = {
             {more.defaultText.empty() ? nullptr : &more.defaultText, std::nullopt},
@@ -213,20 +418,18 @@ GeneratedStatement BuildStatement(DialogDescription description)
             helpFile,
             context,
         };
-        AppendOptionals(code, std::begin(optionals), std::end(optionals));
+        AppendOptionals(code, optionals, textStyle);
     }
     code += u')';
+
+    if (help && !spelling.takesHelp) {
+        s.strComment = spelling.noHelpComment;
+        s.strComment += u' ';
+        AppendText(s.strComment, more.helpFile, textStyle);
+        s.strComment += u',';
+        AppendNumber(s.strComment, *more.context);
+    }
     return s;
-}
-
-GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle &)
-{
-    return BuildStatement(std::move(description));
-}
-
-std::u16string BuildCode(const GeneratedStatement &statement)
-{
-    return BuildAssignment(statement);
 }
 
 std::u16string BuildAssignment(const GeneratedStatement &statement)
@@ -236,6 +439,58 @@ std::u16string BuildAssignment(const GeneratedStatement &statement)
     text += statement.strVariable;
     text += u" = ";
     text += statement.strCode;
+    return text;
+}
+
+std::u16string BuildCode(const GeneratedStatement &statement)
+{
+    const DialectSpelling &spelling = SpellingOf(statement.style.dialect);
+    const std::u16string_view call = statement.strCode;
+    const ResultForm form = statement.style.result;
+    std::u16string text;
+    text.reserve(call.size() + statement.strComment.size() + 256);
+    const auto line = [&](std::initializer_list<std::u16string_view> pieces) {
+        if (!text.empty())
+            text += u'\n';
+        for (const std::u16string_view piece : pieces)
+            text += piece;
+    };
+
+    // An input box is there for its answer: the forms without a test keep
+    // the assignment, the forms with one test it for Cancel.
+    if (statement.kind == BoxKind::InputBox) {
+        line({statement.strVariable, u" = ", call, statement.strComment});
+        if (form == ResultForm::IfThen || form == ResultForm::SelectCase) {
+            line({spelling.cancelOpen, statement.strVariable, spelling.cancelClose});
+            line({spelling.endIf});
+        }
+        return text;
+    }
+
+    const std::span<const std::int32_t> results = ButtonResults(ButtonCode(statement.buttons));
+    switch (form) {
+    case ResultForm::Assign:
+        line({statement.strVariable, u" = ", call, statement.strComment});
+        break;
+    case ResultForm::Call: {
+        const std::u16string_view name = FunctionName(statement.kind);
+        const std::u16string_view arguments =
+            call.substr(name.size() + 1, call.size() - name.size() - 2);
+        line({name, spelling.callOpen, arguments, spelling.callClose, statement.strComment});
+        break;
+    }
+    case ResultForm::IfThen:
+        line({spelling.ifOpen, call, u" = ", NameOf(spelling.resultNames, results.front()),
+              spelling.ifClose, statement.strComment});
+        line({spelling.endIf});
+        break;
+    case ResultForm::SelectCase:
+        line({spelling.selectOpen, call, statement.strComment});
+        for (const std::int32_t result : results)
+            line({spelling.caseOpen, NameOf(spelling.resultNames, result)});
+        line({spelling.endSelect});
+        break;
+    }
     return text;
 }
 

@@ -23,10 +23,31 @@ inline constexpr std::u16string_view kPieces[] = {
     u"ChrW$(8232)", u", 64,\"",
 };
 
+// What the other dialects and styles add: the quotes VB.NET reads as quotes,
+// a tab, and text that looks like their own pieces.
+inline constexpr std::u16string_view kStylePieces[] = {
+    u"\u201C",
+    u"\u201D",
+    u"\uFF02",
+    u"\t",
+    u"\" & vbLf & \"",
+    u"vbCrLf",
+    u"MsgBoxStyle.YesNo",
+    u"'",
+    u"\r\n\r\n",
+    u"\u00FF",
+    u"\u007F",
+    u"~",
+};
+
 class RandomDescriptions
 {
 public:
-    explicit RandomDescriptions(std::uint32_t seed) : m_engine(seed) {}
+    // withStylePieces draws from the pieces the code styles add as well.
+    explicit RandomDescriptions(std::uint32_t seed, bool withStylePieces = false)
+        : m_engine(seed), m_stylePieces(withStylePieces)
+    {
+    }
 
     DialogDescription Next()
     {
@@ -109,7 +130,10 @@ private:
     {
         const std::uint32_t kind = Below(10);
         if (kind < 7) {
-            text += kPieces[Below(std::size(kPieces))];
+            const std::uint32_t piece =
+                Below(std::size(kPieces) + (m_stylePieces ? std::size(kStylePieces) : 0));
+            text += piece < std::size(kPieces) ? kPieces[piece]
+                                               : kStylePieces[piece - std::size(kPieces)];
         } else if (kind < 8) {
             const std::uint32_t code = 0x10000 + Below(0x100000);
             text += char16_t(0xD800 + ((code - 0x10000) >> 10));
@@ -122,6 +146,7 @@ private:
     }
 
     std::mt19937 m_engine;
+    bool m_stylePieces;
 };
 
 } // namespace tasvorin

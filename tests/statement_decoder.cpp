@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <span>
 
 namespace tasvorin {
 namespace {
@@ -13,22 +15,165 @@ constexpr bool IsLineBreak(char16_t c)
     return c == u'\r' || c == u'\n' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
 }
 
+struct Name
+{
+    std::u16string_view name;
+    std::int32_t value;
+};
+
+// The MsgBox constants of VBA's and VB6's reference.
+constexpr Name kVbStyleNames[] = {
+    {u"vbOKOnly", 0},
+    {u"vbOKCancel", 1},
+    {u"vbAbortRetryIgnore", 2},
+    {u"vbYesNoCancel", 3},
+    {u"vbYesNo", 4},
+    {u"vbRetryCancel", 5},
+    {u"vbCritical", 16},
+    {u"vbQuestion", 32},
+    {u"vbExclamation", 48},
+    {u"vbInformation", 64},
+    {u"vbDefaultButton1", 0},
+    {u"vbDefaultButton2", 256},
+    {u"vbDefaultButton3", 512},
+    {u"vbDefaultButton4", 768},
+    {u"vbApplicationModal", 0},
+    {u"vbSystemModal", 4096},
+    {u"vbMsgBoxHelpButton", 16384},
+    {u"vbMsgBoxSetForeground", 65536},
+    {u"vbMsgBoxRight", 524288},
+    {u"vbMsgBoxRtlReading", 1048576},
+};
+
+// VBScript's MsgBox constants end with vbSystemModal.
+constexpr std::span<const Name> kVbScriptStyleNames(kVbStyleNames, 16);
+
+// Microsoft.VisualBasic.MsgBoxStyle: no fourth default button.
+constexpr Name kVbNetStyleNames[] = {
+    {u"MsgBoxStyle.OkOnly", 0},
+    {u"MsgBoxStyle.OKOnly", 0},
+    {u"MsgBoxStyle.OkCancel", 1},
+    {u"MsgBoxStyle.OKCancel", 1},
+    {u"MsgBoxStyle.AbortRetryIgnore", 2},
+    {u"MsgBoxStyle.YesNoCancel", 3},
+    {u"MsgBoxStyle.YesNo", 4},
+    {u"MsgBoxStyle.RetryCancel", 5},
+    {u"MsgBoxStyle.Critical", 16},
+    {u"MsgBoxStyle.Question", 32},
+    {u"MsgBoxStyle.Exclamation", 48},
+    {u"MsgBoxStyle.Information", 64},
+    {u"MsgBoxStyle.DefaultButton1", 0},
+    {u"MsgBoxStyle.DefaultButton2", 256},
+    {u"MsgBoxStyle.DefaultButton3", 512},
+    {u"MsgBoxStyle.ApplicationModal", 0},
+    {u"MsgBoxStyle.SystemModal", 4096},
+    {u"MsgBoxStyle.MsgBoxHelp", 16384},
+    {u"MsgBoxStyle.MsgBoxSetForeground", 65536},
+    {u"MsgBoxStyle.MsgBoxRight", 524288},
+    {u"MsgBoxStyle.MsgBoxRtlReading", 1048576},
+};
+
+constexpr Name kVbResultNames[] = {
+    {u"vbOK", 1},     {u"vbCancel", 2}, {u"vbAbort", 3}, {u"vbRetry", 4},
+    {u"vbIgnore", 5}, {u"vbYes", 6},    {u"vbNo", 7},
+};
+
+constexpr Name kVbNetResultNames[] = {
+    {u"MsgBoxResult.Ok", 1},    {u"MsgBoxResult.Cancel", 2}, {u"MsgBoxResult.Abort", 3},
+    {u"MsgBoxResult.Retry", 4}, {u"MsgBoxResult.Ignore", 5}, {u"MsgBoxResult.Yes", 6},
+    {u"MsgBoxResult.No", 7},
+};
+
+// The string constants all three have for these characters.
+struct CharacterName
+{
+    std::u16string_view name;
+    std::u16string_view characters;
+};
+constexpr CharacterName kCharacterNames[] = {
+    {u"vbCrLf", u"\r\n"},
+    {u"vbCr", u"\r"},
+    {u"vbLf", u"\n"},
+    {u"vbTab", u"\t"},
+};
+
+struct Rules
+{
+    Dialect dialect;
+    std::u16string_view narrowCode; // ASCII only
+    std::u16string_view wideCode;
+    std::u16string_view join;
+    bool otherQuotes; // U+201C, U+201D and U+FF02 are quotes too
+    std::span<const Name> styleNames;
+    std::u16string_view styleJoin;
+    bool styleOr; // parts combined by Or, else added
+    std::u16string_view numberOpen;
+    std::u16string_view numberClose;
+    std::span<const Name> resultNames;
+    bool callParentheses;
+    std::u16string_view cancelOpen;
+    std::u16string_view cancelClose;
+    bool takesHelp;
+};
+
+constexpr Rules kRules[] = {
+    {Dialect::Vb6, u"Chr$(", u"ChrW$(", u"+", false, kVbStyleNames, u" + ", false, u"", u"",
+     kVbResultNames, false, u"If StrPtr(", u") = 0 Then", true},
+    {Dialect::VBScript, u"Chr(", u"ChrW(", u"+", false, kVbScriptStyleNames, u" + ", false, u"",
+     u"", kVbResultNames, false, u"If IsEmpty(", u") Then", true},
+    {Dialect::VbNet, u"Chr(", u"ChrW(", u" & ", true, kVbNetStyleNames, u" Or ", true, u"CType(",
+     u", MsgBoxStyle)", kVbNetResultNames, true, u"If ", u" = \"\" Then", false},
+};
+
+const Rules &RulesFor(Dialect dialect)
+{
+    for (const Rules &rules : kRules) {
+        if (rules.dialect == dialect)
+            return rules;
+    }
+    return kRules[0];
+}
+
+std::optional<std::int32_t> Lookup(std::span<const Name> names, std::u16string_view name)
+{
+    for (const Name &n : names) {
+        if (n.name == name)
+            return n.value;
+    }
+    return std::nullopt;
+}
+
+bool HasValue(std::span<const Name> names, std::int32_t value)
+{
+    return std::any_of(names.begin(), names.end(), [&](const Name &n) { return n.value == value; });
+}
+
+// The help arguments VB.NET could not take, as the comment that ends the
+// call's line.
+constexpr std::u16string_view kNoHelpComment = u" ' VB.NET takes no help file and context: ";
+
 class Reader
 {
 public:
-    explicit Reader(std::u16string_view text) : m_text(text) {}
+    Reader(std::u16string_view text, const Rules &rules) : m_text(text), m_rules(rules) {}
 
     bool AtEnd() const { return m_pos == m_text.size(); }
+    bool At(std::u16string_view piece) const { return m_text.substr(m_pos).starts_with(piece); }
 
     bool Skip(std::u16string_view piece)
     {
-        if (!m_text.substr(m_pos).starts_with(piece))
+        if (!At(piece))
             return false;
         m_pos += piece.size();
         return true;
     }
 
-    bool At(std::u16string_view piece) const { return m_text.substr(m_pos).starts_with(piece); }
+    bool AtDigit() const
+    {
+        return m_pos < m_text.size() && m_text[m_pos] >= u'0' && m_text[m_pos] <= u'9';
+    }
+
+    DecodedStatement &Spelling() { return m_spelling; }
 
     // Decimal digits as the generator writes them: no sign, no leading zero.
     std::optional<std::int64_t> Number(std::int64_t max)
@@ -62,40 +207,79 @@ public:
         return std::int32_t(negative ? -*value : *value);
     }
 
-    // A literal cannot span source lines, so a raw break inside one is an error.
+    // A name of letters, digits, "_" and ".", starting with a letter.
+    std::u16string_view Identifier()
+    {
+        const auto letter = [](char16_t c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        };
+        const std::size_t start = m_pos;
+        if (m_pos == m_text.size() || !letter(m_text[m_pos]))
+            return {};
+        while (m_pos < m_text.size() &&
+               (letter(m_text[m_pos]) || (m_text[m_pos] >= u'0' && m_text[m_pos] <= u'9') ||
+                m_text[m_pos] == u'_' || m_text[m_pos] == u'.'))
+            ++m_pos;
+        return m_text.substr(start, m_pos - start);
+    }
+
+    // A literal cannot span source lines, so a raw break inside one is an
+    // error; a quote is doubled, and VB.NET reads its other quotes as quotes.
     bool Literal(std::u16string &out)
     {
+        const auto quote = [&](char16_t c) {
+            return c == u'"' ||
+                   (m_rules.otherQuotes && (c == u'\u201C' || c == u'\u201D' || c == u'\uFF02'));
+        };
         if (!Skip(u"\""))
             return false;
         for (;;) {
-            const std::size_t quote = m_text.find(u'"', m_pos);
-            if (quote == std::u16string_view::npos)
+            if (m_pos == m_text.size() || IsLineBreak(m_text[m_pos]))
                 return false;
-            const std::u16string_view run = m_text.substr(m_pos, quote - m_pos);
-            if (std::any_of(run.begin(), run.end(), IsLineBreak))
-                return false;
-            out.append(run);
-            m_pos = quote + 1;
-            if (!Skip(u"\""))
+            const char16_t c = m_text[m_pos++];
+            if (!quote(c)) {
+                out += c;
+                continue;
+            }
+            if (m_pos == m_text.size() || !quote(m_text[m_pos]))
                 return true;
+            ++m_pos;
             out += u'"';
         }
     }
 
-    // Chr$ is limited to ASCII, where its meaning does not hang on a code page.
+    // Chr$ and Chr are limited to ASCII, where their meaning does not hang on
+    // a code page.
     bool Term(std::u16string &out)
     {
-        std::optional<std::int64_t> code;
-        if (Skip(u"Chr$("))
-            code = Number(0x7F);
-        else if (Skip(u"ChrW$("))
-            code = Number(0xFFFF);
-        else
+        if (At(u"\""))
             return Literal(out);
-        if (!code || !Skip(u")"))
-            return false;
-        out += char16_t(*code);
-        return true;
+        std::optional<std::int64_t> code;
+        if (Skip(m_rules.narrowCode))
+            code = Number(0x7F);
+        else if (Skip(m_rules.wideCode))
+            code = Number(0xFFFF);
+        if (code) {
+            if (!Skip(u")"))
+                return false;
+            const char16_t c = char16_t(*code);
+            if (std::any_of(std::begin(kCharacterNames), std::end(kCharacterNames),
+                            [&](const CharacterName &n) {
+                                return n.characters == std::u16string_view(&c, 1);
+                            }))
+                m_spelling.numberForNamed = true;
+            out += c;
+            return true;
+        }
+        const std::u16string_view name = Identifier();
+        for (const CharacterName &n : kCharacterNames) {
+            if (n.name == name) {
+                m_spelling.namesUsed = true;
+                out += n.characters;
+                return true;
+            }
+        }
+        return false;
     }
 
     std::optional<std::u16string> Expression()
@@ -104,14 +288,268 @@ public:
         do {
             if (!Term(value))
                 return std::nullopt;
-        } while (Skip(u"+"));
+        } while (Skip(m_rules.join));
         return value;
     }
 
+    // " " then the style: one number, or parts joined as the dialect joins
+    // them, each a constant or a number.
+    std::optional<std::int32_t> Style()
+    {
+        if (!Skip(u" "))
+            return std::nullopt;
+        std::int64_t value = 0;
+        do {
+            std::optional<std::int64_t> part;
+            const bool number = m_rules.numberOpen.empty() ? AtDigit() : Skip(m_rules.numberOpen);
+            if (number) {
+                part = Number(std::numeric_limits<std::int32_t>::max());
+                if (!part || !Skip(m_rules.numberClose))
+                    return std::nullopt;
+            }
+            if (part) {
+                if (HasValue(m_rules.styleNames, std::int32_t(*part)))
+                    m_spelling.numberForNamed = true;
+            } else {
+                const std::optional<std::int32_t> named = Lookup(m_rules.styleNames, Identifier());
+                if (!named)
+                    return std::nullopt;
+                m_spelling.namesUsed = true;
+                part = *named;
+            }
+            value = m_rules.styleOr ? (value | *part) : value + *part;
+            if (value > std::numeric_limits<std::int32_t>::max())
+                return std::nullopt;
+        } while (Skip(m_rules.styleJoin));
+        return std::int32_t(value);
+    }
+
+    std::optional<std::int32_t> Result() { return Lookup(m_rules.resultNames, Identifier()); }
+
 private:
     std::u16string_view m_text;
+    const Rules &m_rules;
+    DecodedStatement m_spelling;
     std::size_t m_pos = 0;
 };
+
+// Where a call takes its optional arguments after the title, in order.
+struct OptionalArgument
+{
+    bool text; // else a number
+    std::optional<std::u16string> DecodedStatement::*textField;
+    std::optional<std::int32_t> DecodedStatement::*numberField;
+};
+constexpr OptionalArgument kMsgBoxOptionals[] = {
+    {true, &DecodedStatement::helpFile, nullptr},
+    {false, nullptr, &DecodedStatement::context},
+};
+constexpr OptionalArgument kInputBoxOptionals[] = {
+    {true, &DecodedStatement::defaultText, nullptr}, {false, nullptr, &DecodedStatement::xPos},
+    {false, nullptr, &DecodedStatement::yPos},       {true, &DecodedStatement::helpFile, nullptr},
+    {false, nullptr, &DecodedStatement::context},
+};
+
+bool DecodeOptionals(Reader &reader, const Rules &rules, DecodedStatement &decoded)
+{
+    std::span<const OptionalArgument> optionals = kInputBoxOptionals;
+    if (decoded.kind == BoxKind::MsgBox)
+        optionals = rules.takesHelp ? std::span<const OptionalArgument>(kMsgBoxOptionals)
+                                    : std::span<const OptionalArgument>();
+    else if (!rules.takesHelp)
+        optionals = optionals.first(3);
+    bool lastEmpty = false;
+    for (auto next = optionals.begin(); next != optionals.end() && reader.Skip(u","); ++next) {
+        lastEmpty = reader.At(u" ,") || reader.At(u" )");
+        if (lastEmpty) {
+            reader.Skip(u" ");
+        } else if (next->text) {
+            std::optional<std::u16string> text = reader.Expression();
+            if (!text)
+                return false;
+            decoded.*next->textField = std::move(text);
+        } else {
+            const std::optional<std::int32_t> number = reader.SignedNumber();
+            if (!number)
+                return false;
+            decoded.*next->numberField = number;
+        }
+    }
+    return !lastEmpty && decoded.helpFile.has_value() == decoded.context.has_value();
+}
+
+// The arguments, from the prompt to the last one given.
+bool DecodeArguments(Reader &reader, const Rules &rules, DecodedStatement &decoded)
+{
+    std::optional<std::u16string> prompt = reader.Expression();
+    if (!prompt || !reader.Skip(u","))
+        return false;
+    decoded.prompt = std::move(*prompt);
+    if (decoded.kind == BoxKind::MsgBox) {
+        decoded.style = reader.Style();
+        if (!decoded.style || !reader.Skip(u","))
+            return false;
+    }
+    std::optional<std::u16string> title = reader.Expression();
+    if (!title)
+        return false;
+    decoded.title = std::move(*title);
+    return DecodeOptionals(reader, rules, decoded);
+}
+
+std::optional<BoxKind> FunctionName(Reader &reader)
+{
+    if (reader.Skip(u"MsgBox"))
+        return BoxKind::MsgBox;
+    if (reader.Skip(u"InputBox"))
+        return BoxKind::InputBox;
+    return std::nullopt;
+}
+
+void KeepSpelling(Reader &reader, DecodedStatement &decoded)
+{
+    decoded.namesUsed = reader.Spelling().namesUsed;
+    decoded.numberForNamed = reader.Spelling().numberForNamed;
+}
+
+// "MsgBox(...)" or "InputBox(...)".
+std::optional<DecodedStatement> Call(Reader &reader, const Rules &rules)
+{
+    DecodedStatement decoded;
+    const std::optional<BoxKind> kind = FunctionName(reader);
+    if (!kind || !reader.Skip(u"("))
+        return std::nullopt;
+    decoded.kind = *kind;
+    if (!DecodeArguments(reader, rules, decoded) || !reader.Skip(u")"))
+        return std::nullopt;
+    KeepSpelling(reader, decoded);
+    return decoded;
+}
+
+// The rest of the call's line: nothing, or in VB.NET the comment with the
+// help file and context it could not pass.
+bool LineEnd(Reader &reader, const Rules &rules, DecodedStatement &decoded)
+{
+    if (!rules.takesHelp && reader.Skip(kNoHelpComment)) {
+        if (decoded.helpFile || decoded.context)
+            return false;
+        decoded.helpFile = reader.Expression();
+        if (!decoded.helpFile || !reader.Skip(u","))
+            return false;
+        decoded.context = reader.SignedNumber();
+        if (!decoded.context)
+            return false;
+        KeepSpelling(reader, decoded);
+    }
+    return reader.AtEnd();
+}
+
+std::vector<std::u16string_view> Lines(std::u16string_view code)
+{
+    std::vector<std::u16string_view> lines;
+    for (;;) {
+        const std::size_t end = code.find(u'\n');
+        lines.push_back(code.substr(0, end));
+        if (end == std::u16string_view::npos)
+            return lines;
+        code.remove_prefix(end + 1);
+    }
+}
+
+using Shape = std::optional<DecodedCode> (*)(std::span<const std::u16string_view>, const Rules &,
+                                             std::u16string_view);
+
+std::optional<DecodedCode> AssignShape(std::span<const std::u16string_view> lines,
+                                       const Rules &rules, std::u16string_view variable)
+{
+    if (lines.size() != 1 && lines.size() != 3)
+        return std::nullopt;
+    Reader reader(lines[0], rules);
+    if (!reader.Skip(variable) || !reader.Skip(u" = "))
+        return std::nullopt;
+    std::optional<DecodedStatement> call = Call(reader, rules);
+    if (!call || !LineEnd(reader, rules, *call))
+        return std::nullopt;
+    DecodedCode code{CodeShape::Assign, std::move(*call), {}};
+    if (lines.size() == 1)
+        return code;
+    std::u16string test(rules.cancelOpen);
+    test += variable;
+    test += rules.cancelClose;
+    if (lines[1] != test || lines[2] != u"End If")
+        return std::nullopt;
+    code.shape = CodeShape::AssignCancel;
+    return code;
+}
+
+std::optional<DecodedCode> CallShape(std::span<const std::u16string_view> lines, const Rules &rules,
+                                     std::u16string_view)
+{
+    if (lines.size() != 1)
+        return std::nullopt;
+    Reader reader(lines[0], rules);
+    DecodedStatement call;
+    if (rules.callParentheses) {
+        std::optional<DecodedStatement> parenthesized = Call(reader, rules);
+        if (!parenthesized)
+            return std::nullopt;
+        call = std::move(*parenthesized);
+    } else {
+        const std::optional<BoxKind> kind = FunctionName(reader);
+        // A parenthesis here would make the first argument an expression of
+        // its own.
+        if (!kind || !reader.Skip(u" ") || reader.At(u"("))
+            return std::nullopt;
+        call.kind = *kind;
+        if (!DecodeArguments(reader, rules, call))
+            return std::nullopt;
+        KeepSpelling(reader, call);
+    }
+    if (!LineEnd(reader, rules, call))
+        return std::nullopt;
+    return DecodedCode{CodeShape::Call, std::move(call), {}};
+}
+
+std::optional<DecodedCode> IfShape(std::span<const std::u16string_view> lines, const Rules &rules,
+                                   std::u16string_view)
+{
+    if (lines.size() != 2 || lines[1] != u"End If")
+        return std::nullopt;
+    Reader reader(lines[0], rules);
+    if (!reader.Skip(u"If "))
+        return std::nullopt;
+    std::optional<DecodedStatement> call = Call(reader, rules);
+    if (!call || !reader.Skip(u" = "))
+        return std::nullopt;
+    const std::optional<std::int32_t> result = reader.Result();
+    if (!result || !reader.Skip(u" Then") || !LineEnd(reader, rules, *call))
+        return std::nullopt;
+    return DecodedCode{CodeShape::IfThen, std::move(*call), {*result}};
+}
+
+std::optional<DecodedCode> SelectShape(std::span<const std::u16string_view> lines,
+                                       const Rules &rules, std::u16string_view)
+{
+    if (lines.size() < 3 || lines.back() != u"End Select")
+        return std::nullopt;
+    Reader reader(lines[0], rules);
+    if (!reader.Skip(u"Select Case "))
+        return std::nullopt;
+    std::optional<DecodedStatement> call = Call(reader, rules);
+    if (!call || !LineEnd(reader, rules, *call))
+        return std::nullopt;
+    DecodedCode code{CodeShape::SelectCase, std::move(*call), {}};
+    for (const std::u16string_view line : lines.subspan(1, lines.size() - 2)) {
+        Reader caseReader(line, rules);
+        if (!caseReader.Skip(u"    Case "))
+            return std::nullopt;
+        const std::optional<std::int32_t> result = caseReader.Result();
+        if (!result || !caseReader.AtEnd())
+            return std::nullopt;
+        code.results.push_back(*result);
+    }
+    return code;
+}
 
 // What the box the style describes shows, worked out from the language's
 // reference rather than the generator's tables.
@@ -126,6 +564,25 @@ int ButtonsShown(std::int32_t style)
 int DefaultButtonShown(std::int32_t style)
 {
     return (style >> 8) & 0xF;
+}
+
+// What each button returns, on-screen order, by the style's button bits.
+std::vector<std::int32_t> ButtonAnswers(std::int32_t style)
+{
+    switch (style & 0xF) {
+    case 1:
+        return {1, 2};
+    case 2:
+        return {3, 4, 5};
+    case 3:
+        return {6, 7, 2};
+    case 4:
+        return {6, 7};
+    case 5:
+        return {4, 2};
+    default:
+        return {1};
+    }
 }
 
 std::u16string ExpectedPrompt(const DialogDescription &d)
@@ -146,7 +603,7 @@ std::u16string ExpectedPrompt(const DialogDescription &d)
 // terminal.
 std::string Shown(std::u16string_view text)
 {
-    constexpr std::size_t kMaxUnits = 40;
+    constexpr std::size_t kMaxUnits = 60;
     std::string shown;
     for (const char16_t c : text.substr(0, kMaxUnits)) {
         if (c >= 0x20 && c < 0x7F && c != u'\\') {
@@ -181,50 +638,6 @@ std::string Compare(const char *what, const std::optional<T> &expected,
     return std::string(what) + ": expected " + ShownValue(expected) + ", got " + ShownValue(actual);
 }
 
-// Where a call takes its optional arguments after the title, in order.
-struct OptionalArgument
-{
-    bool text; // else a number
-    std::optional<std::u16string> DecodedStatement::*textField;
-    std::optional<std::int32_t> DecodedStatement::*numberField;
-};
-constexpr OptionalArgument kMsgBoxOptionals[] = {
-    {true, &DecodedStatement::helpFile, nullptr},
-    {false, nullptr, &DecodedStatement::context},
-};
-constexpr OptionalArgument kInputBoxOptionals[] = {
-    {true, &DecodedStatement::defaultText, nullptr}, {false, nullptr, &DecodedStatement::xPos},
-    {false, nullptr, &DecodedStatement::yPos},       {true, &DecodedStatement::helpFile, nullptr},
-    {false, nullptr, &DecodedStatement::context},
-};
-
-bool DecodeOptionals(Reader &reader, DecodedStatement &decoded)
-{
-    const bool message = decoded.kind == BoxKind::MsgBox;
-    const OptionalArgument *next =
-        message ? std::begin(kMsgBoxOptionals) : std::begin(kInputBoxOptionals);
-    const OptionalArgument *end =
-        message ? std::end(kMsgBoxOptionals) : std::end(kInputBoxOptionals);
-    bool lastEmpty = false;
-    for (; next != end && reader.Skip(u","); ++next) {
-        lastEmpty = reader.At(u" ,") || reader.At(u" )");
-        if (lastEmpty) {
-            reader.Skip(u" ");
-        } else if (next->text) {
-            std::optional<std::u16string> text = reader.Expression();
-            if (!text)
-                return false;
-            decoded.*next->textField = std::move(text);
-        } else {
-            const std::optional<std::int32_t> number = reader.SignedNumber();
-            if (!number)
-                return false;
-            decoded.*next->numberField = number;
-        }
-    }
-    return !lastEmpty && decoded.helpFile.has_value() == decoded.context.has_value();
-}
-
 std::string Mismatch(const char *what, std::u16string_view expected, std::u16string_view actual)
 {
     const auto [e, a] =
@@ -235,97 +648,162 @@ std::string Mismatch(const char *what, std::u16string_view expected, std::u16str
            Shown(expected.substr(at)) + "\", got \"" + Shown(actual.substr(at)) + "\"";
 }
 
-} // namespace
-
-std::optional<DecodedStatement> DecodeStatement(std::u16string_view code)
+// Whether the decoded call shows and passes what the description holds;
+// withHelp tells whether the help file and context should be there.
+std::string CompareCall(const DialogDescription &description, const DecodedStatement &decoded,
+                        bool withHelp)
 {
-    Reader reader(code);
-    DecodedStatement decoded;
-    if (reader.Skip(u"MsgBox("))
-        decoded.kind = BoxKind::MsgBox;
-    else if (reader.Skip(u"InputBox("))
-        decoded.kind = BoxKind::InputBox;
-    else
-        return std::nullopt;
-
-    std::optional<std::u16string> prompt = reader.Expression();
-    if (!prompt || !reader.Skip(u","))
-        return std::nullopt;
-    decoded.prompt = std::move(*prompt);
-    if (decoded.kind == BoxKind::MsgBox) {
-        if (!reader.Skip(u" "))
-            return std::nullopt;
-        const std::optional<std::int64_t> style =
-            reader.Number(std::numeric_limits<std::int32_t>::max());
-        if (!style || !reader.Skip(u","))
-            return std::nullopt;
-        decoded.style = std::int32_t(*style);
-    }
-    std::optional<std::u16string> title = reader.Expression();
-    if (!title)
-        return std::nullopt;
-    decoded.title = std::move(*title);
-    if (!DecodeOptionals(reader, decoded) || !reader.Skip(u")") || !reader.AtEnd())
-        return std::nullopt;
-    return decoded;
-}
-
-std::string CheckStatement(const DialogDescription &description)
-{
-    const GeneratedStatement statement = BuildStatement(description);
-    const std::u16string &code = statement.strCode;
-    const auto lineBreak = std::find_if(code.begin(), code.end(), IsLineBreak);
-    if (lineBreak != code.end())
-        return "line break in the statement at unit " + std::to_string(lineBreak - code.begin());
-
-    const std::optional<DecodedStatement> decoded = DecodeStatement(code);
-    if (!decoded)
-        return "statement does not decode: \"" + Shown(code) + "\"";
-    if (decoded->kind != description.kind)
-        return "statement calls the other dialog: \"" + Shown(code) + "\"";
-    if (decoded->title != description.strTitle)
-        return Mismatch("title", description.strTitle, decoded->title);
+    if (decoded.kind != description.kind)
+        return "the code calls the other dialog";
+    if (decoded.title != description.strTitle)
+        return Mismatch("title", description.strTitle, decoded.title);
     const std::u16string prompt = ExpectedPrompt(description);
-    if (decoded->prompt != prompt)
-        return Mismatch("prompt", prompt, decoded->prompt);
+    if (decoded.prompt != prompt)
+        return Mismatch("prompt", prompt, decoded.prompt);
 
     const std::int32_t style = StyleValue(description);
     const bool message = description.kind == BoxKind::MsgBox;
     const std::optional<std::int32_t> expectedStyle =
         message ? std::optional<std::int32_t>(style) : std::nullopt;
-    if (std::string failure = Compare("style", expectedStyle, decoded->style); !failure.empty())
+    if (std::string failure = Compare("style", expectedStyle, decoded.style); !failure.empty())
         return failure;
-    if (statement.intStyle != style)
-        return "intStyle: expected " + std::to_string(style) + ", got " +
-               std::to_string(statement.intStyle);
     if (message && DefaultButtonShown(style) >= ButtonsShown(style))
         return "style " + std::to_string(style) + " makes a button the box lacks the default";
 
     const MoreOptions &more = description.more;
-    const bool help = !more.helpFile.empty() && more.context;
+    const bool help = withHelp && !more.helpFile.empty() && more.context;
     const auto text = [](const std::u16string &t, bool given) {
         return given ? std::optional<std::u16string>(t) : std::nullopt;
     };
     const std::optional<std::int32_t> none;
-    const std::pair<const char *, std::string> failures[] = {
-        {"help file", Compare("help file", text(more.helpFile, help), decoded->helpFile)},
-        {"context", Compare("context", help ? more.context : none, decoded->context)},
-        {"default text",
-         Compare("default text", text(more.defaultText, !message && !more.defaultText.empty()),
-                 decoded->defaultText)},
-        {"x", Compare("x position", message ? none : more.xPos, decoded->xPos)},
-        {"y", Compare("y position", message ? none : more.yPos, decoded->yPos)},
+    const std::string failures[] = {
+        Compare("help file", text(more.helpFile, help), decoded.helpFile),
+        Compare("context", help ? more.context : none, decoded.context),
+        Compare("default text", text(more.defaultText, !message && !more.defaultText.empty()),
+                decoded.defaultText),
+        Compare("x position", message ? none : more.xPos, decoded.xPos),
+        Compare("y position", message ? none : more.yPos, decoded.yPos),
     };
-    for (const auto &[what, failure] : failures) {
+    for (const std::string &failure : failures) {
         if (!failure.empty())
             return failure;
     }
+    return {};
+}
+
+std::string CheckSpelling(const DecodedStatement &decoded, const CodeStyle &style)
+{
+    if (style.namedConstants && decoded.numberForNamed)
+        return "a number where the dialect has a named constant";
+    if (!style.namedConstants && decoded.namesUsed)
+        return "a named constant although numbers were asked for";
+    return {};
+}
+
+CodeShape ExpectedShape(BoxKind kind, ResultForm form)
+{
+    constexpr CodeShape kMessage[] = {CodeShape::Assign, CodeShape::Call, CodeShape::IfThen,
+                                      CodeShape::SelectCase};
+    constexpr CodeShape kInput[] = {CodeShape::Assign, CodeShape::Assign, CodeShape::AssignCancel,
+                                    CodeShape::AssignCancel};
+    return (kind == BoxKind::MsgBox ? kMessage : kInput)[int(form)];
+}
+
+bool PrintableAscii(std::u16string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+} // namespace
+
+std::optional<DecodedStatement> DecodeStatement(std::u16string_view code, Dialect dialect)
+{
+    const Rules &rules = RulesFor(dialect);
+    Reader reader(code, rules);
+    std::optional<DecodedStatement> decoded = Call(reader, rules);
+    if (!decoded || !reader.AtEnd())
+        return std::nullopt;
+    return decoded;
+}
+
+std::optional<DecodedCode> DecodeCode(std::u16string_view code, Dialect dialect,
+                                      std::u16string_view variable)
+{
+    const Rules &rules = RulesFor(dialect);
+    const std::vector<std::u16string_view> lines = Lines(code);
+    for (const Shape shape : {&IfShape, &SelectShape, &CallShape, &AssignShape}) {
+        if (std::optional<DecodedCode> decoded = shape(lines, rules, variable))
+            return decoded;
+    }
+    return std::nullopt;
+}
+
+std::string CheckStatement(const DialogDescription &description, const CodeStyle &style)
+{
+    const GeneratedStatement statement = BuildStatement(description, style);
+    const std::u16string &code = statement.strCode;
+    for (const std::u16string_view line :
+         {std::u16string_view(code), std::u16string_view(statement.strComment)}) {
+        const auto lineBreak = std::find_if(line.begin(), line.end(), IsLineBreak);
+        if (lineBreak != line.end())
+            return "line break in the statement at unit " +
+                   std::to_string(lineBreak - line.begin());
+    }
+    if (style.asciiSafe && !(PrintableAscii(code) && PrintableAscii(statement.strComment)))
+        return "ASCII-safe code outside printable ASCII: \"" + Shown(code) + "\"";
+
+    const Dialect dialect = style.dialect;
+    const bool takesHelp = RulesFor(dialect).takesHelp;
+    const std::optional<DecodedStatement> decoded = DecodeStatement(code, dialect);
+    if (!decoded)
+        return "statement does not decode: \"" + Shown(code) + "\"";
+    if (std::string failure = CompareCall(description, *decoded, takesHelp); !failure.empty())
+        return failure;
+    if (std::string failure = CheckSpelling(*decoded, style); !failure.empty())
+        return failure;
+    const std::int32_t styleValue = StyleValue(description);
+    if (statement.intStyle != styleValue)
+        return "intStyle: expected " + std::to_string(styleValue) + ", got " +
+               std::to_string(statement.intStyle);
 
     const std::u16string variable =
         description.strVariable.empty() ? u"Message" : description.strVariable;
     const std::u16string assignment = BuildAssignment(statement);
     if (assignment != variable + u" = " + code)
         return Mismatch("assignment", variable + u" = " + code, assignment);
+
+    std::u16string whole = BuildCode(statement);
+    if (style == CodeStyle{}) {
+        if (whole != assignment)
+            return Mismatch("code in the default style", assignment, whole);
+        if (BuildStatement(description).strCode != code)
+            return "the default style differs from the statement without a style";
+    }
+    // The variable is written as typed, so one with a line break would split
+    // the lines; the shape is then read with a plain name in its place.
+    std::u16string_view codeVariable = variable;
+    if (std::any_of(variable.begin(), variable.end(), IsLineBreak)) {
+        GeneratedStatement plain = statement;
+        plain.strVariable = codeVariable = u"strPlain";
+        whole = BuildCode(plain);
+    }
+    const std::optional<DecodedCode> decodedCode = DecodeCode(whole, dialect, codeVariable);
+    if (!decodedCode)
+        return "code does not decode: \"" + Shown(whole) + "\"";
+    if (decodedCode->shape != ExpectedShape(description.kind, style.result))
+        return "code has the wrong form: \"" + Shown(whole) + "\"";
+    if (std::string failure = CompareCall(description, decodedCode->call, true); !failure.empty())
+        return "in the code, " + failure;
+    if (std::string failure = CheckSpelling(decodedCode->call, style); !failure.empty())
+        return "in the code, " + failure;
+
+    const std::vector<std::int32_t> answers = ButtonAnswers(styleValue);
+    const std::vector<std::int32_t> expectedResults =
+        decodedCode->shape == CodeShape::IfThen       ? std::vector<std::int32_t>{answers.front()}
+        : decodedCode->shape == CodeShape::SelectCase ? answers
+                                                      : std::vector<std::int32_t>{};
+    if (decodedCode->results != expectedResults)
+        return "the code tests other answers than the buttons shown: \"" + Shown(whole) + "\"";
     return {};
 }
 

@@ -1,6 +1,7 @@
-// Reads a generated MsgBox/InputBox line back, so tests can check what it
-// would show without trusting the generator's own pieces. Standard C++ only,
-// so the fuzz target can use it without Qt.
+// Reads generated code back, so tests can check what it would show and do
+// without trusting the generator's own pieces: its names and spellings come
+// from the languages' references, not from generator/dialects. Standard C++
+// only, so the fuzz target can use it without Qt.
 #pragma once
 
 #include "statement.h"
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tasvorin {
 
@@ -25,20 +27,56 @@ struct DecodedStatement
     std::optional<std::int32_t> yPos;
     std::optional<std::u16string> helpFile;
     std::optional<std::int32_t> context;
+    // How it was spelled: named constants in the style or the texts, and
+    // numbers where the dialect has a name.
+    bool namesUsed = false;
+    bool numberForNamed = false;
 };
 
-// None unless code is exactly one call in the generator's shape: string
-// literals with doubled quotes, joined by "+" to Chr$(n)/ChrW$(n) codes, no
-// raw line break, numbers as " N" (" -N", " &H80000000"), nothing before or
-// after. Optional arguments are texts or numbers where the language takes
-// them, " " for an empty position, never a trailing one, and a help file
-// only together with its context.
-std::optional<DecodedStatement> DecodeStatement(std::u16string_view code);
+// None unless code is exactly one call in the generator's shape for the
+// dialect: string literals with doubled quotes, joined ("+", or " & " in
+// VB.NET) to the dialect's character codes (Chr$/ChrW$, Chr/ChrW, ChrW) or
+// vbCr, vbLf, vbCrLf, vbTab; no raw line break; numbers as " N" (" -N",
+// " &H80000000"); the style as " N" (VB.NET: " CType(N, MsgBoxStyle)") or its
+// constants joined by " + " (VB.NET: " Or "); nothing before or after.
+// Optional arguments are texts or numbers where the language takes them, " "
+// for an empty position, never a trailing one, and a help file only together
+// with its context. VB.NET takes none after the title but an input box's
+// default text and position.
+std::optional<DecodedStatement> DecodeStatement(std::u16string_view code,
+                                                Dialect dialect = Dialect::Vb6);
 
-// Empty when BuildStatement(description) decodes back to the description's
-// title, used lines, style and optional arguments, its default button is one
-// the set shows, it stays on one line and gives the right assignment;
-// otherwise what went wrong.
-std::string CheckStatement(const DialogDescription &description);
+// What a whole piece of code does with the call.
+enum class CodeShape
+{
+    Assign,       // variable = call
+    Call,         // the call as a statement
+    IfThen,       // If call = result Then / End If
+    SelectCase,   // Select Case call / Case result ... / End Select
+    AssignCancel, // variable = call, then the dialect's test for Cancel
+};
+
+struct DecodedCode
+{
+    CodeShape shape = CodeShape::Assign;
+    DecodedStatement call;
+    std::vector<std::int32_t> results; // the If's one, the Select's cases
+};
+
+// None unless code is one of the shapes above in the dialect, with variable
+// where it assigns, lines ended by "\n" alone. A VB.NET call whose help file
+// and context could not be passed is followed on its line by the comment that
+// holds them; they are read back into call.helpFile and call.context.
+std::optional<DecodedCode> DecodeCode(std::u16string_view code, Dialect dialect,
+                                      std::u16string_view variable);
+
+// Empty when BuildStatement(description, style) and BuildCode decode back to
+// the description's title, used lines, style and optional arguments in the
+// style's dialect and result form; its default button is one the set shows;
+// a test names the set's first button and a Select Case every button; named
+// constants are used where the dialect has them and only then; ASCII-safe
+// code holds printable ASCII alone; the call stays on one line and
+// BuildAssignment gives variable = call. Otherwise what went wrong.
+std::string CheckStatement(const DialogDescription &description, const CodeStyle &style = {});
 
 } // namespace tasvorin

@@ -9,6 +9,7 @@
 #include <random>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 using namespace tasvorin;
 
@@ -19,6 +20,32 @@ namespace {
 // used: std::mt19937 is the same everywhere, its distributions are not.
 constexpr std::uint32_t kSeed = 0x7A5F0121;
 constexpr int kCases = 4000;
+// Each of these descriptions is checked in every style.
+constexpr int kStyledCases = 1000;
+
+std::vector<CodeStyle> EveryStyle()
+{
+    std::vector<CodeStyle> styles;
+    for (const Dialect dialect : {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet}) {
+        for (const ResultForm result :
+             {ResultForm::Assign, ResultForm::Call, ResultForm::IfThen, ResultForm::SelectCase}) {
+            for (const bool named : {false, true}) {
+                for (const bool ascii : {false, true})
+                    styles.push_back(CodeStyle{named, result, dialect, ascii});
+            }
+        }
+    }
+    return styles;
+}
+
+QString Describe(const CodeStyle &style)
+{
+    return QStringLiteral("dialect %1, result %2, named %3, ASCII-safe %4")
+        .arg(int(style.dialect))
+        .arg(int(style.result))
+        .arg(style.namedConstants)
+        .arg(style.asciiSafe);
+}
 
 struct Expected
 {
@@ -52,6 +79,7 @@ private slots:
     void decoder_data();
     void decoder();
     void randomDescriptions();
+    void randomDescriptionsEveryStyle();
 };
 
 // The property below is only as good as the decoder, so it gets its own cases.
@@ -134,6 +162,26 @@ void TestStatementProperty::randomDescriptions()
                                  .arg(i)
                                  .arg(seed)
                                  .arg(QString::fromStdString(failure))));
+    }
+}
+
+// A second seed range, so these cases are not the ones above again.
+void TestStatementProperty::randomDescriptionsEveryStyle()
+{
+    const std::vector<CodeStyle> styles = EveryStyle();
+    QCOMPARE(styles.size(), std::size_t(48));
+    for (int i = 0; i < kStyledCases; ++i) {
+        const std::uint32_t seed = kSeed + std::uint32_t(kCases + i);
+        const DialogDescription description = RandomDescriptions(seed, true).Next();
+        for (const CodeStyle &style : styles) {
+            const std::string failure = CheckStatement(description, style);
+            if (!failure.empty())
+                QFAIL(qPrintable(QStringLiteral("case %1, seed %2, %3: %4")
+                                     .arg(i)
+                                     .arg(seed)
+                                     .arg(Describe(style))
+                                     .arg(QString::fromStdString(failure))));
+        }
     }
 }
 
