@@ -117,7 +117,6 @@ constexpr DialectSpelling kSpellings[] = {
         .cancelOpen = u"If StrPtr(",
         .cancelClose = u") = 0 Then",
         .takesHelp = true,
-        .noHelpComment = u"",
     },
     {
         .dialect = Dialect::VBScript,
@@ -142,7 +141,6 @@ constexpr DialectSpelling kSpellings[] = {
         .cancelOpen = u"If IsEmpty(",
         .cancelClose = u") Then",
         .takesHelp = true,
-        .noHelpComment = u"",
     },
     {
         .dialect = Dialect::VbNet,
@@ -168,7 +166,6 @@ constexpr DialectSpelling kSpellings[] = {
         .cancelOpen = u"If ",
         .cancelClose = u" = \"\" Then",
         .takesHelp = false,
-        .noHelpComment = u" ' VB.NET takes no help file and context:",
     },
 };
 

@@ -67,11 +67,9 @@ struct DialectSpelling
     std::u16string_view cancelOpen;
     std::u16string_view cancelClose;
 
-    // Whether MsgBox and InputBox take a help file and context. Where they
-    // do not, the call's line ends with noHelpComment, the help file's
-    // literal, ",", and the context as the call would have had them.
+    // Whether MsgBox and InputBox take a help file and context; where they
+    // do not, both are left out (a Help button stays in the style).
     bool takesHelp;
-    std::u16string_view noHelpComment;
 };
 
 const DialectSpelling &SpellingOf(Dialect dialect);

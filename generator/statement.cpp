@@ -137,6 +137,7 @@ public:
 
     void Text(std::u16string_view text)
     {
+        FlushCr();
         switch (m_style.scan) {
         case Scan::Plain:
             return Write<Scan::Plain>(text);
@@ -147,8 +148,50 @@ public:
         }
     }
 
-    // A character's code, or the constant that names it.
+    // A character's code, or the constant that names it. A CR that ends one
+    // line of the prompt waits for the line feed that may join the next, so
+    // that the code does not hang on where the lines were split.
     void Code(std::u16string_view text, std::size_t &used)
+    {
+        if (m_pendingCr) {
+            m_pendingCr = false;
+            if (text.starts_with(u'\n')) {
+                std::size_t pair = 0;
+                WriteCode(u"\r\n", pair);
+                used = 1;
+                return;
+            }
+            std::size_t cr = 0;
+            WriteCode(u"\r", cr);
+        }
+        if (m_style.named && text == u"\r") {
+            m_pendingCr = true;
+            used = 1;
+            return;
+        }
+        WriteCode(text, used);
+    }
+
+    void Finish()
+    {
+        FlushCr();
+        if (m_open)
+            m_out += u'"';
+        else if (!m_any)
+            m_out += u"\"\"";
+    }
+
+private:
+    void FlushCr()
+    {
+        if (!m_pendingCr)
+            return;
+        m_pendingCr = false;
+        std::size_t used = 0;
+        WriteCode(u"\r", used);
+    }
+
+    void WriteCode(std::u16string_view text, std::size_t &used)
     {
         if (m_style.named) {
             for (const NamedCharacters &named : m_style.spelling->namedCharacters) {
@@ -167,15 +210,6 @@ public:
         used = 1;
     }
 
-    void Finish()
-    {
-        if (m_open)
-            m_out += u'"';
-        else if (!m_any)
-            m_out += u"\"\"";
-    }
-
-private:
     template <Scan kScan> void Write(std::u16string_view text)
     {
         // Slices of two kilobytes are still in the first-level cache from the
@@ -234,6 +268,7 @@ private:
     std::u16string m_code;
     bool m_open = false;
     bool m_any = false;
+    bool m_pendingCr = false;
 };
 
 void AppendText(std::u16string &out, std::u16string_view text, const TextStyle &style)
@@ -403,8 +438,7 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
     }
     AppendText(code, s.strTitle, textStyle);
 
-    const bool help = HasHelp(more);
-    const bool passHelp = help && spelling.takesHelp;
+    const bool passHelp = HasHelp(more) && spelling.takesHelp;
     const Optional helpFile{passHelp ? &more.helpFile : nullptr, std::nullopt};
     const Optional context{nullptr, passHelp ? more.context : std::nullopt};
     if (kind == BoxKind::MsgBox) {
@@ -422,13 +456,6 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
     }
     code += u')';
 
-    if (help && !spelling.takesHelp) {
-        s.strComment = spelling.noHelpComment;
-        s.strComment += u' ';
-        AppendText(s.strComment, more.helpFile, textStyle);
-        s.strComment += u',';
-        AppendNumber(s.strComment, *more.context);
-    }
     return s;
 }
 
@@ -448,7 +475,7 @@ std::u16string BuildCode(const GeneratedStatement &statement)
     const std::u16string_view call = statement.strCode;
     const ResultForm form = statement.style.result;
     std::u16string text;
-    text.reserve(call.size() + statement.strComment.size() + 256);
+    text.reserve(call.size() + 256);
     const auto line = [&](std::initializer_list<std::u16string_view> pieces) {
         if (!text.empty())
             text += u'\n';
@@ -459,7 +486,7 @@ std::u16string BuildCode(const GeneratedStatement &statement)
     // An input box is there for its answer: the forms without a test keep
     // the assignment, the forms with one test it for Cancel.
     if (statement.kind == BoxKind::InputBox) {
-        line({statement.strVariable, u" = ", call, statement.strComment});
+        line({statement.strVariable, u" = ", call});
         if (form == ResultForm::IfThen || form == ResultForm::SelectCase) {
             line({spelling.cancelOpen, statement.strVariable, spelling.cancelClose});
             line({spelling.endIf});
@@ -470,22 +497,22 @@ std::u16string BuildCode(const GeneratedStatement &statement)
     const std::span<const std::int32_t> results = ButtonResults(ButtonCode(statement.buttons));
     switch (form) {
     case ResultForm::Assign:
-        line({statement.strVariable, u" = ", call, statement.strComment});
+        line({statement.strVariable, u" = ", call});
         break;
     case ResultForm::Call: {
         const std::u16string_view name = FunctionName(statement.kind);
         const std::u16string_view arguments =
             call.substr(name.size() + 1, call.size() - name.size() - 2);
-        line({name, spelling.callOpen, arguments, spelling.callClose, statement.strComment});
+        line({name, spelling.callOpen, arguments, spelling.callClose});
         break;
     }
     case ResultForm::IfThen:
         line({spelling.ifOpen, call, u" = ", NameOf(spelling.resultNames, results.front()),
-              spelling.ifClose, statement.strComment});
+              spelling.ifClose});
         line({spelling.endIf});
         break;
     case ResultForm::SelectCase:
-        line({spelling.selectOpen, call, statement.strComment});
+        line({spelling.selectOpen, call});
         for (const std::int32_t result : results)
             line({spelling.caseOpen, NameOf(spelling.resultNames, result)});
         line({spelling.endSelect});

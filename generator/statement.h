@@ -18,9 +18,6 @@ struct GeneratedStatement
     std::u16string strLine3;
     std::u16string strVariable; // "Message" when the description's is empty
     std::u16string strCode;     // the call, without variable or line ending
-    // What the dialect could not pass, as a comment that ends the call's line
-    // in BuildCode (" ' ..."), or empty.
-    std::u16string strComment;
     std::int32_t intStyle = 0;
     std::int16_t intLineCount = 0;
     // What the preview and the longer result forms need besides the line.

@@ -148,10 +148,6 @@ bool HasValue(std::span<const Name> names, std::int32_t value)
     return std::any_of(names.begin(), names.end(), [&](const Name &n) { return n.value == value; });
 }
 
-// The help arguments VB.NET could not take, as the comment that ends the
-// call's line.
-constexpr std::u16string_view kNoHelpComment = u" ' VB.NET takes no help file and context: ";
-
 class Reader
 {
 public:
@@ -426,24 +422,6 @@ std::optional<DecodedStatement> Call(Reader &reader, const Rules &rules)
     return decoded;
 }
 
-// The rest of the call's line: nothing, or in VB.NET the comment with the
-// help file and context it could not pass.
-bool LineEnd(Reader &reader, const Rules &rules, DecodedStatement &decoded)
-{
-    if (!rules.takesHelp && reader.Skip(kNoHelpComment)) {
-        if (decoded.helpFile || decoded.context)
-            return false;
-        decoded.helpFile = reader.Expression();
-        if (!decoded.helpFile || !reader.Skip(u","))
-            return false;
-        decoded.context = reader.SignedNumber();
-        if (!decoded.context)
-            return false;
-        KeepSpelling(reader, decoded);
-    }
-    return reader.AtEnd();
-}
-
 std::vector<std::u16string_view> Lines(std::u16string_view code)
 {
     std::vector<std::u16string_view> lines;
@@ -468,7 +446,7 @@ std::optional<DecodedCode> AssignShape(std::span<const std::u16string_view> line
     if (!reader.Skip(variable) || !reader.Skip(u" = "))
         return std::nullopt;
     std::optional<DecodedStatement> call = Call(reader, rules);
-    if (!call || !LineEnd(reader, rules, *call))
+    if (!call || !reader.AtEnd())
         return std::nullopt;
     DecodedCode code{CodeShape::Assign, std::move(*call), {}};
     if (lines.size() == 1)
@@ -505,7 +483,7 @@ std::optional<DecodedCode> CallShape(std::span<const std::u16string_view> lines,
             return std::nullopt;
         KeepSpelling(reader, call);
     }
-    if (!LineEnd(reader, rules, call))
+    if (!reader.AtEnd())
         return std::nullopt;
     return DecodedCode{CodeShape::Call, std::move(call), {}};
 }
@@ -522,7 +500,7 @@ std::optional<DecodedCode> IfShape(std::span<const std::u16string_view> lines, c
     if (!call || !reader.Skip(u" = "))
         return std::nullopt;
     const std::optional<std::int32_t> result = reader.Result();
-    if (!result || !reader.Skip(u" Then") || !LineEnd(reader, rules, *call))
+    if (!result || !reader.Skip(u" Then") || !reader.AtEnd())
         return std::nullopt;
     return DecodedCode{CodeShape::IfThen, std::move(*call), {*result}};
 }
@@ -536,7 +514,7 @@ std::optional<DecodedCode> SelectShape(std::span<const std::u16string_view> line
     if (!reader.Skip(u"Select Case "))
         return std::nullopt;
     std::optional<DecodedStatement> call = Call(reader, rules);
-    if (!call || !LineEnd(reader, rules, *call))
+    if (!call || !reader.AtEnd())
         return std::nullopt;
     DecodedCode code{CodeShape::SelectCase, std::move(*call), {}};
     for (const std::u16string_view line : lines.subspan(1, lines.size() - 2)) {
@@ -742,14 +720,10 @@ std::string CheckStatement(const DialogDescription &description, const CodeStyle
 {
     const GeneratedStatement statement = BuildStatement(description, style);
     const std::u16string &code = statement.strCode;
-    for (const std::u16string_view line :
-         {std::u16string_view(code), std::u16string_view(statement.strComment)}) {
-        const auto lineBreak = std::find_if(line.begin(), line.end(), IsLineBreak);
-        if (lineBreak != line.end())
-            return "line break in the statement at unit " +
-                   std::to_string(lineBreak - line.begin());
-    }
-    if (style.asciiSafe && !(PrintableAscii(code) && PrintableAscii(statement.strComment)))
+    const auto lineBreak = std::find_if(code.begin(), code.end(), IsLineBreak);
+    if (lineBreak != code.end())
+        return "line break in the statement at unit " + std::to_string(lineBreak - code.begin());
+    if (style.asciiSafe && !PrintableAscii(code))
         return "ASCII-safe code outside printable ASCII: \"" + Shown(code) + "\"";
 
     const Dialect dialect = style.dialect;
@@ -792,7 +766,8 @@ std::string CheckStatement(const DialogDescription &description, const CodeStyle
         return "code does not decode: \"" + Shown(whole) + "\"";
     if (decodedCode->shape != ExpectedShape(description.kind, style.result))
         return "code has the wrong form: \"" + Shown(whole) + "\"";
-    if (std::string failure = CompareCall(description, decodedCode->call, true); !failure.empty())
+    if (std::string failure = CompareCall(description, decodedCode->call, takesHelp);
+        !failure.empty())
         return "in the code, " + failure;
     if (std::string failure = CheckSpelling(decodedCode->call, style); !failure.empty())
         return "in the code, " + failure;

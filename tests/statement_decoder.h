@@ -64,9 +64,7 @@ struct DecodedCode
 };
 
 // None unless code is one of the shapes above in the dialect, with variable
-// where it assigns, lines ended by "\n" alone. A VB.NET call whose help file
-// and context could not be passed is followed on its line by the comment that
-// holds them; they are read back into call.helpFile and call.context.
+// where it assigns, lines ended by "\n" alone.
 std::optional<DecodedCode> DecodeCode(std::u16string_view code, Dialect dialect,
                                       std::u16string_view variable);
 
