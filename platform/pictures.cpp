@@ -106,9 +106,14 @@ QPixmap LoadPicture(const QString &resource, QSize size)
 
 QIcon ApplicationIcon()
 {
+    // Only the sizes of this screen: the window system is sent every size the
+    // icon holds, with each window.
+    const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
     QIcon icon;
-    for (const Raster &raster : Rasters(QString::fromLatin1(resource::kAppIcon)))
-        icon.addPixmap(LoadRaster(raster.path, 1.0));
+    for (int side : {16, 32, 48}) {
+        const QSize pixels = DevicePixels(QSize(side, side), ratio);
+        icon.addPixmap(LoadPicture(QString::fromLatin1(resource::kAppIcon), pixels, 1.0));
+    }
     return icon;
 }
 

@@ -33,8 +33,8 @@ inline constexpr char kSpiderClosed[] = ":/pictures/spider-closed";
 QPixmap LoadPicture(const QString &resource, QSize size, qreal devicePixelRatio);
 QPixmap LoadPicture(const QString &resource, QSize size);
 
-// Every raster of the spider icon (16, 32 and 48 pixels at each ratio), for
-// every window and the program.
+// The spider icon at 16, 32 and 48 pixels times the highest of the screens'
+// device pixel ratios, for every window and the program.
 QIcon ApplicationIcon();
 
 // Pictures of one size, by 1-based index or by key, each loaded when first
