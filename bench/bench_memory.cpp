@@ -47,5 +47,5 @@ int main(int argc, char **argv)
 {
     return RunAndPrintRatios(
         argc, argv,
-        {{"PeakMemory", "peak RSS once painted and settled, tasvorin/bare (MiB)", "<= 1.15"}});
+        {{"PeakMemory", "peak RSS once painted and settled, tasvorin/bare (MiB)", "<= 1.08"}});
 }

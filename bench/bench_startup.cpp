@@ -54,5 +54,6 @@ BENCHMARK(StartUp)
 int main(int argc, char **argv)
 {
     return RunAndPrintRatios(
-        argc, argv, {{"StartUp", "start-up to first paint and out, tasvorin/bare (ms)", "<= 1.2"}});
+        argc, argv,
+        {{"StartUp", "start-up to first paint and out, tasvorin/bare (ms)", "<= 1.05"}});
 }
