@@ -1187,6 +1187,9 @@ private:
         DialogDescription d;
         d.kind = kind;
         d.strVariable = std::move(variable);
+        // As the form shows an input box: OK / Cancel, no icon.
+        if (kind == BoxKind::InputBox)
+            d.buttons.index = 1;
         if (const std::optional<Value> &title = given(Role::Title))
             d.strTitle = Written(*title);
         if (context) {

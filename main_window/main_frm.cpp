@@ -6,6 +6,7 @@
 #include "enter_key.h"
 #include "more_options_dialog.h"
 #include "preview.h"
+#include "reader.h"
 #include "twips.h"
 
 #include <QAction>
@@ -46,7 +47,13 @@ constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
 // leave the user pasting whatever the clipboard held before.
 constexpr char kNotCopiedPrompt[] = "The code could not be copied to the clipboard.";
 constexpr std::int16_t kNotCopiedStyle = 48; // exclamation, OK
-constexpr char kNotCopiedTitle[] = "Tasvorin";
+constexpr char kMessageTitle[] = "Tasvorin"; // of every message of our own
+
+// Reading code: a refusal says what and where; the form stays as it was.
+constexpr std::int32_t kNotReadStyle = 48; // exclamation, OK
+constexpr char kMoreCallsPrompt[] =
+    "The clipboard holds more than one MsgBox or InputBox call; the first one was read.";
+constexpr std::int32_t kMoreCallsStyle = 64; // information, OK
 
 void SelectWholeText(QLineEdit *box)
 {
@@ -127,6 +134,8 @@ void MainFrm::createMenus()
         void (MainFrm::*handler)();
     };
     static constexpr ItemRow kItems[] = {
+        {"mnuFile", nullptr, "mnuReadCode", "&Read Code from Clipboard", "Ctrl+Shift+V", false,
+         &MainFrm::mnuReadCode_Click},
         {"mnuFile", nullptr, "mnuExit", "&Exit", "", false, &MainFrm::mnuExit_Click},
         {"mnuView", &MainFrm::mnuCodePane, "mnuCodePane", "&Code Pane", "F4", true,
          &MainFrm::mnuCodePane_Click},
@@ -529,7 +538,7 @@ void MainFrm::cmdCopy_Click()
         emit codeCopied(code);
     } else {
         m_platform.messageBox(QString::fromLatin1(kNotCopiedPrompt), kNotCopiedStyle,
-                              QString::fromLatin1(kNotCopiedTitle));
+                              QString::fromLatin1(kMessageTitle));
     }
 }
 
@@ -546,6 +555,21 @@ void MainFrm::cmdClearall_Click()
 void MainFrm::cmdExit_Click()
 {
     close();
+}
+
+void MainFrm::mnuReadCode_Click()
+{
+    const ReadResult read = ReadStatement(m_platform.clipboardText().toStdU16String());
+    if (!read.description) {
+        m_platform.messageBox(QString::fromStdU16String(read.error->message), kNotReadStyle,
+                              QString::fromLatin1(kMessageTitle));
+        return;
+    }
+    WriteDescription(*read.description);
+    if (read.moreCalls) {
+        m_platform.messageBox(QString::fromLatin1(kMoreCallsPrompt), kMoreCallsStyle,
+                              QString::fromLatin1(kMessageTitle));
+    }
 }
 
 void MainFrm::mnuExit_Click()

@@ -51,6 +51,7 @@ public slots:
     void cmdCopy_Click();
     void cmdClearall_Click();
     void cmdExit_Click();
+    void mnuReadCode_Click();
     void mnuExit_Click();
     void mnuMoreOptions_Click();
     void mnuAbout_Click();

@@ -31,4 +31,10 @@ bool FakePlatform::setClipboardText(const QString &text)
     return clipboardWorks;
 }
 
+QString FakePlatform::clipboardText()
+{
+    calls.append({Call::ClipboardText, {}, {}, 0, {}});
+    return clipboard;
+}
+
 } // namespace tasvorin

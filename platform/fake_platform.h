@@ -21,7 +21,8 @@ public:
             MessageBox,
             InputBox,
             ClearClipboard,
-            SetClipboardText
+            SetClipboardText,
+            ClipboardText
         };
         Kind kind;
         QString prompt; // or the clipboard text
@@ -36,12 +37,13 @@ public:
                      const InputBoxOptions &options = {}) override;
     void clearClipboard() override;
     bool setClipboardText(const QString &text) override;
+    QString clipboardText() override;
 
     QList<Call> calls;
     QQueue<MsgBoxResult> messageAnswers;
     QQueue<QString> inputAnswers;
     bool clipboardWorks = true;
-    QString clipboard; // what a working clipboard holds now
+    QString clipboard; // what a working clipboard holds now, and what reading it gives
 };
 
 } // namespace tasvorin

@@ -57,6 +57,8 @@ public:
     virtual void clearClipboard() = 0;
     // True when the clipboard now holds exactly text as plain text.
     virtual bool setClipboardText(const QString &text) = 0;
+    // The clipboard's plain text; empty when it holds none.
+    virtual QString clipboardText() = 0;
 };
 
 } // namespace tasvorin

@@ -260,4 +260,9 @@ bool QtPlatform::setClipboardText(const QString &text)
     return clipboard->text() == text;
 }
 
+QString QtPlatform::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
 } // namespace tasvorin

@@ -19,6 +19,7 @@ public:
                      const InputBoxOptions &options = {}) override;
     void clearClipboard() override;
     bool setClipboardText(const QString &text) override;
+    QString clipboardText() override;
 };
 
 } // namespace tasvorin

@@ -41,6 +41,7 @@ struct Control
 constexpr Control kReaderSees[] = {
     {"mainFrm", "mainFrm", QAccessible::Window, "Tasvorin v1.0"},
     {"mainFrm", "mnuFile", QAccessible::MenuItem, "File"},
+    {"mainFrm", "mnuReadCode", QAccessible::MenuItem, "Read Code from Clipboard"},
     {"mainFrm", "mnuExit", QAccessible::MenuItem, "Exit"},
     {"mainFrm", "mnuView", QAccessible::MenuItem, "View"},
     {"mainFrm", "mnuCodePane", QAccessible::MenuItem, "Code Pane"},

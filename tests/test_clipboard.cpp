@@ -16,6 +16,8 @@ private slots:
     void setText();
     void replacesEarlierText();
     void clear();
+    void readsText_data();
+    void readsText();
 };
 
 void TestClipboard::setText_data()
@@ -58,6 +60,23 @@ void TestClipboard::clear()
     QVERIFY(platform.setClipboardText("something"));
     platform.clearClipboard();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void TestClipboard::readsText_data()
+{
+    setText_data();
+}
+
+// What another program put there, as plain text; nothing when it is empty.
+void TestClipboard::readsText()
+{
+    QFETCH(QString, text);
+
+    QtPlatform platform;
+    QGuiApplication::clipboard()->setText(text);
+    QCOMPARE(platform.clipboardText(), text);
+    QGuiApplication::clipboard()->clear();
+    QCOMPARE(platform.clipboardText(), QString());
 }
 
 QTEST_MAIN(TestClipboard)

@@ -312,7 +312,11 @@ void TestMainFrm::tabsAndMenus()
         QStringList shortcuts;
     };
     const QList<MenuCase> expected = {
-        {"mnuFile", "&File", {"mnuExit"}, {"&Exit"}, {""}},
+        {"mnuFile",
+         "&File",
+         {"mnuReadCode", "mnuExit"},
+         {"&Read Code from Clipboard", "&Exit"},
+         {"Ctrl+Shift+V", ""}},
         {"mnuView", "&View", {"mnuCodePane"}, {"&Code Pane"}, {"F4"}},
         // The submenus' entries and the separator have no names of their own.
         {"mnuOptions",

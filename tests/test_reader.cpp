@@ -184,6 +184,7 @@ void TestReader::handWritten_data()
              .strLine1 = u"Your name?",
              .strVariable = u"strName",
              .kind = input,
+             .buttons = {1},
              .more = {.defaultText = u"Guest", .xPos = 100, .yPos = 200}}
         << false << R"(strName = InputBox("Your name?","Sign in","Guest", 100, 200))";
     QTest::newRow("input box, empty positions") << R"(s = InputBox("Name?","T", , 100))"
@@ -191,6 +192,7 @@ void TestReader::handWritten_data()
                                                      .strLine1 = u"Name?",
                                                      .strVariable = u"s",
                                                      .kind = input,
+                                                     .buttons = {1},
                                                      .more = {.xPos = 100}}
                                                 << false << R"(s = InputBox("Name?","T", , 100))";
     QTest::newRow("input box, named XPos and Default")
@@ -198,6 +200,7 @@ void TestReader::handWritten_data()
         << D{.strLine1 = u"P",
              .strVariable = u"s",
              .kind = input,
+             .buttons = {1},
              .more = {.defaultText = u"d", .yPos = -5}}
         << false << R"(s = InputBox("P","","d", , -5))";
     QTest::newRow("character codes, + and &")
@@ -257,7 +260,7 @@ void TestReader::handWritten_data()
     QTest::newRow("comments hide calls")
         << "' MsgBox \"commented out\"\nRem MsgBox \"old\"\nrem= MsgBox(\"old\")\n"
            "x = InputBox(\"Real\") ' MsgBox"
-        << D{.strLine1 = u"Real", .strVariable = u"x", .kind = input} << false
+        << D{.strLine1 = u"Real", .strVariable = u"x", .kind = input, .buttons = {1}} << false
         << R"(x = InputBox("Real",""))";
     QTest::newRow("empty prompt") << R"(MsgBox(vbNullString, , "Empty"))" << D{.strTitle = u"Empty"}
                                   << false << R"(Message = MsgBox(" ", 0,"Empty"))";

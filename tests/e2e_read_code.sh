@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Drives the real program on a private X display: a hand-written line is put
+# on the real clipboard by another process, read into the window with
+# Ctrl+Shift+V, copied with Alt+C and read back; a line the reader refuses
+# shows its message and leaves the form as it was.
+# Usage: e2e_read_code.sh path/to/tasvorin
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+
+APP=$1
+SKIP=77
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+command -v Xvfb >/dev/null || {
+    echo "SKIP: Xvfb is not installed, so no X display can be started for the end-to-end test"
+    exit $SKIP
+}
+for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+if ! start_xvfb "$WORK"; then
+    echo "SKIP: Xvfb could not be started, so the end-to-end test cannot run. Its log:"
+    cat "$WORK/xvfb.log"
+    exit $SKIP
+fi
+# The user's saved preferences must not change what Copy writes.
+export XDG_CONFIG_HOME="$WORK/config"
+
+"$APP" 2>"$WORK/app.log" &
+APP_PID=$!
+WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+    fail "the window did not appear; program output: $(cat "$WORK/app.log")"
+xdotool windowfocus --sync "$WINDOW"
+
+# xclip keeps serving the text in the background until another owner takes
+# the clipboard.
+put_on_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i
+}
+
+# Waits until the clipboard holds $1.
+expect_clipboard() {
+    local got=
+    for _ in $(seq 50); do
+        got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" = "$1" ] && break
+        sleep 0.1
+    done
+    [ "$got" = "$1" ] || fail "clipboard holds '$got', expected '$1'"
+    echo "clipboard: $got"
+}
+
+put_on_clipboard "$(cat <<'VB'
+If MSGBOX("Delete " & vbCrLf & "the file?", vbYesNo + vbQuestion, _
+    "Files") = vbYes Then ' ask first
+intAnswer = MsgBox("later")
+VB
+)"
+xdotool key ctrl+shift+v
+# More than one call: the window says the first one was read.
+NOTE=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+    fail "no message said that there were more calls"
+xdotool windowfocus --sync "$NOTE" key Return
+xdotool windowfocus --sync "$WINDOW"
+xdotool key alt+c
+copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")'
+expect_clipboard "$copied"
+
+# What Copy wrote reads back to the same form, even into a cleared one.
+xdotool key alt+a
+# A button's access key clicks it only after its pressed look has shown.
+sleep 0.5
+xdotool key ctrl+shift+v alt+c
+expect_clipboard "$copied"
+
+# A refusal shows its message; the form stays as it was.
+put_on_clipboard 'MsgBox "Hello " & strName'
+xdotool key ctrl+shift+v
+REFUSAL=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+    fail "no message showed the refusal"
+xdotool windowfocus --sync "$REFUSAL" key Return
+xdotool windowfocus --sync "$WINDOW"
+xdotool key alt+c
+expect_clipboard "$copied"
+
+xdotool key alt+e
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs after Alt+E"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "Alt+E ended the program"
