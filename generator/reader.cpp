@@ -1,8 +1,11 @@
 #include "reader.h"
 
+#include "dialects.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,134 +54,52 @@ enum class Meaning
 
 struct Known
 {
-    std::u16string_view name;
     Meaning meaning;
     std::int32_t number = 0;
     std::u16string_view text = {};
     BoxKind kind = BoxKind::MsgBox;
 };
 
-constexpr Known kVbStyles[] = {
-    {u"vbOKOnly", Meaning::Style, 0},
-    {u"vbOKCancel", Meaning::Style, 1},
-    {u"vbAbortRetryIgnore", Meaning::Style, 2},
-    {u"vbYesNoCancel", Meaning::Style, 3},
-    {u"vbYesNo", Meaning::Style, 4},
-    {u"vbRetryCancel", Meaning::Style, 5},
-    {u"vbCritical", Meaning::Style, 16},
-    {u"vbQuestion", Meaning::Style, 32},
-    {u"vbExclamation", Meaning::Style, 48},
-    {u"vbInformation", Meaning::Style, 64},
-    {u"vbDefaultButton1", Meaning::Style, 0},
-    {u"vbDefaultButton2", Meaning::Style, 256},
-    {u"vbDefaultButton3", Meaning::Style, 512},
-    {u"vbDefaultButton4", Meaning::Style, 768},
-    {u"vbApplicationModal", Meaning::Style, 0},
-    {u"vbSystemModal", Meaning::Style, 4096},
-    {u"vbMsgBoxHelpButton", Meaning::Style, 16384},
-    {u"vbMsgBoxHelp", Meaning::Style, 16384},
-    {u"vbMsgBoxSetForeground", Meaning::Style, 65536},
-    {u"vbMsgBoxRight", Meaning::Style, 524288},
-    {u"vbMsgBoxRtlReading", Meaning::Style, 1048576},
-};
-
-constexpr Known kNetStyles[] = {
-    {u"OkOnly", Meaning::Style, 0},
-    {u"OkCancel", Meaning::Style, 1},
-    {u"AbortRetryIgnore", Meaning::Style, 2},
-    {u"YesNoCancel", Meaning::Style, 3},
-    {u"YesNo", Meaning::Style, 4},
-    {u"RetryCancel", Meaning::Style, 5},
-    {u"Critical", Meaning::Style, 16},
-    {u"Question", Meaning::Style, 32},
-    {u"Exclamation", Meaning::Style, 48},
-    {u"Information", Meaning::Style, 64},
-    {u"DefaultButton1", Meaning::Style, 0},
-    {u"DefaultButton2", Meaning::Style, 256},
-    {u"DefaultButton3", Meaning::Style, 512},
-    {u"ApplicationModal", Meaning::Style, 0},
-    {u"SystemModal", Meaning::Style, 4096},
-    {u"MsgBoxHelp", Meaning::Style, 16384},
-    {u"MsgBoxSetForeground", Meaning::Style, 65536},
-    {u"MsgBoxRight", Meaning::Style, 524288},
-    {u"MsgBoxRtlReading", Meaning::Style, 1048576},
-};
-
-constexpr Known kVbAnswers[] = {
-    {u"vbOK", Meaning::Answer},    {u"vbCancel", Meaning::Answer}, {u"vbAbort", Meaning::Answer},
-    {u"vbRetry", Meaning::Answer}, {u"vbIgnore", Meaning::Answer}, {u"vbYes", Meaning::Answer},
-    {u"vbNo", Meaning::Answer},
-};
-
-constexpr Known kNetAnswers[] = {
-    {u"Ok", Meaning::Answer},    {u"Cancel", Meaning::Answer}, {u"Abort", Meaning::Answer},
-    {u"Retry", Meaning::Answer}, {u"Ignore", Meaning::Answer}, {u"Yes", Meaning::Answer},
-    {u"No", Meaning::Answer},
+// What the generator writes comes from the dialect tables; these are the
+// names people write that no dialect's generator uses.
+struct OtherName
+{
+    std::u16string_view name;
+    Known known;
 };
 
 constexpr std::u16string_view kNul{u"\0", 1};
 
-constexpr Known kVbTexts[] = {
-    {u"vbCr", Meaning::Text, 0, u"\r"},       {u"vbLf", Meaning::Text, 0, u"\n"},
-    {u"vbCrLf", Meaning::Text, 0, u"\r\n"},   {u"vbNewLine", Meaning::Text, 0, u"\r\n"},
-    {u"vbTab", Meaning::Text, 0, u"\t"},      {u"vbNullString", Meaning::Text, 0, u""},
-    {u"vbNullChar", Meaning::Text, 0, kNul},  {u"vbBack", Meaning::Text, 0, u"\b"},
-    {u"vbFormFeed", Meaning::Text, 0, u"\f"}, {u"vbVerticalTab", Meaning::Text, 0, u"\v"},
+constexpr OtherName kOtherNames[] = {
+    {u"MsgBox", {Meaning::Call, 0, {}, BoxKind::MsgBox}},
+    {u"InputBox", {Meaning::Call, 0, {}, BoxKind::InputBox}},
+    {u"CType", {Meaning::CType}},
+    {u"vbMsgBoxHelp", {Meaning::Style, 16384}}, // VB.NET's name for vbMsgBoxHelpButton
+    {u"vbNewLine", {Meaning::Text, 0, u"\r\n"}},
+    {u"vbNullString", {Meaning::Text, 0, u""}},
+    {u"vbNullChar", {Meaning::Text, 0, kNul}},
+    {u"vbBack", {Meaning::Text, 0, u"\b"}},
+    {u"vbFormFeed", {Meaning::Text, 0, u"\f"}},
+    {u"vbVerticalTab", {Meaning::Text, 0, u"\v"}},
+    {u"ControlChars.Cr", {Meaning::Text, 0, u"\r"}},
+    {u"ControlChars.Lf", {Meaning::Text, 0, u"\n"}},
+    {u"ControlChars.CrLf", {Meaning::Text, 0, u"\r\n"}},
+    {u"ControlChars.NewLine", {Meaning::Text, 0, u"\r\n"}},
+    {u"ControlChars.Tab", {Meaning::Text, 0, u"\t"}},
+    {u"ControlChars.NullChar", {Meaning::Text, 0, kNul}},
+    {u"ControlChars.Back", {Meaning::Text, 0, u"\b"}},
+    {u"ControlChars.FormFeed", {Meaning::Text, 0, u"\f"}},
+    {u"ControlChars.VerticalTab", {Meaning::Text, 0, u"\v"}},
+    {u"ControlChars.Quote", {Meaning::Text, 0, u"\""}},
 };
 
-constexpr Known kControlChars[] = {
-    {u"Cr", Meaning::Text, 0, u"\r"},          {u"Lf", Meaning::Text, 0, u"\n"},
-    {u"CrLf", Meaning::Text, 0, u"\r\n"},      {u"NewLine", Meaning::Text, 0, u"\r\n"},
-    {u"Tab", Meaning::Text, 0, u"\t"},         {u"NullChar", Meaning::Text, 0, kNul},
-    {u"Back", Meaning::Text, 0, u"\b"},        {u"FormFeed", Meaning::Text, 0, u"\f"},
-    {u"VerticalTab", Meaning::Text, 0, u"\v"}, {u"Quote", Meaning::Text, 0, u"\""},
+// Modules a bare name may also be written after: VBA.Interaction.MsgBox,
+// Constants.vbCrLf, VbMsgBoxStyle.vbYesNo.
+constexpr std::u16string_view kModules[] = {
+    u"Interaction", u"Strings", u"Constants", u"VbMsgBoxStyle", u"VbMsgBoxResult",
 };
 
-constexpr Known kCalls[] = {
-    {u"MsgBox", Meaning::Call, 0, {}, BoxKind::MsgBox},
-    {u"InputBox", Meaning::Call, 0, {}, BoxKind::InputBox},
-};
-
-constexpr Known kCharacterCodes[] = {
-    {u"Chr", Meaning::Chr},
-    {u"Chr$", Meaning::Chr},
-    {u"ChrW", Meaning::ChrW},
-    {u"ChrW$", Meaning::ChrW},
-};
-
-constexpr Known kConversions[] = {
-    {u"CType", Meaning::CType},
-};
-
-// Names come bare or after their module (VBA.Interaction.MsgBox,
-// MsgBoxStyle.YesNo), and either way after the library (VBA.,
-// Microsoft.VisualBasic.).
-struct Family
-{
-    std::u16string_view modules[2];
-    bool bare; // usable without a module
-    const Known *begin;
-    const Known *end;
-};
-
-template <std::size_t N>
-constexpr Family MakeFamily(std::u16string_view a, std::u16string_view b, bool bare,
-                            const Known (&names)[N])
-{
-    return Family{{a, b}, bare, names, names + N};
-}
-
-constexpr Family kFamilies[] = {
-    MakeFamily(u"Interaction", u"", true, kCalls),
-    MakeFamily(u"Strings", u"", true, kCharacterCodes),
-    MakeFamily(u"Constants", u"VbMsgBoxStyle", true, kVbStyles),
-    MakeFamily(u"MsgBoxStyle", u"", false, kNetStyles),
-    MakeFamily(u"Constants", u"", true, kVbTexts),
-    MakeFamily(u"ControlChars", u"", false, kControlChars),
-    MakeFamily(u"Constants", u"VbMsgBoxResult", true, kVbAnswers),
-    MakeFamily(u"MsgBoxResult", u"", false, kNetAnswers),
-    MakeFamily(u"", u"", true, kConversions),
-};
+constexpr Dialect kDialects[] = {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet};
 
 // A dotted name as written, its parts without the dots.
 using Chain = std::vector<std::u16string_view>;
@@ -194,30 +115,75 @@ std::u16string Joined(const Chain &chain)
     return text;
 }
 
-const Known *Lookup(const Chain &chain)
+// Whether parts, joined by dots, spell name.
+bool Spells(const std::u16string_view *parts, std::size_t count, std::u16string_view name)
 {
-    std::size_t first = 0;
-    if (!chain.empty() && SameName(chain[0], u"VBA"))
-        first = 1;
-    else if (chain.size() >= 2 && SameName(chain[0], u"Microsoft") &&
-             SameName(chain[1], u"VisualBasic"))
-        first = 2;
-    const std::size_t parts = chain.size() - first;
-    if (parts < 1 || parts > 2)
-        return nullptr;
-    const std::u16string_view name = chain.back();
-    for (const Family &family : kFamilies) {
-        const bool inModule = parts == 2 && !chain[first].empty() &&
-                              (SameName(chain[first], family.modules[0]) ||
-                               SameName(chain[first], family.modules[1]));
-        if (!(parts == 1 ? family.bare : inModule))
-            continue;
-        for (const Known *k = family.begin; k != family.end; ++k) {
-            if (SameName(k->name, name))
-                return k;
-        }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t dot = i + 1 < count ? name.find(u'.') : std::u16string_view::npos;
+        if (!SameName(parts[i], name.substr(0, dot)))
+            return false;
+        if (dot == std::u16string_view::npos)
+            return i + 1 == count;
+        name.remove_prefix(dot + 1);
     }
-    return nullptr;
+    return false;
+}
+
+// A character-code call as a dialect writes it, "ChrW$(", without its "(".
+std::u16string_view CodeName(std::u16string_view call)
+{
+    return call.substr(0, call.size() - 1);
+}
+
+std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t count)
+{
+    for (const OtherName &other : kOtherNames) {
+        if (Spells(parts, count, other.name))
+            return other.known;
+    }
+    // Chr is narrow only where no dialect also spells a wide code with it.
+    std::optional<Known> code;
+    for (const Dialect dialect : kDialects) {
+        const DialectSpelling &spelling = SpellingOf(dialect);
+        for (const NamedValue &named : spelling.styleNames) {
+            if (Spells(parts, count, named.name))
+                return Known{Meaning::Style, named.value};
+        }
+        for (const NamedValue &named : spelling.resultNames) {
+            if (Spells(parts, count, named.name))
+                return Known{Meaning::Answer, named.value};
+        }
+        for (const NamedCharacters &named : spelling.namedCharacters) {
+            if (Spells(parts, count, named.name))
+                return Known{Meaning::Text, 0, named.characters};
+        }
+        if (Spells(parts, count, CodeName(spelling.wideCode)))
+            return Known{Meaning::ChrW};
+        if (Spells(parts, count, CodeName(spelling.narrowCode)))
+            code = Known{Meaning::Chr};
+    }
+    return code;
+}
+
+std::optional<Known> Lookup(const Chain &chain)
+{
+    const std::u16string_view *parts = chain.data();
+    std::size_t count = chain.size();
+    if (count > 1 && SameName(parts[0], u"VBA")) {
+        ++parts;
+        --count;
+    } else if (count > 2 && SameName(parts[0], u"Microsoft") &&
+               SameName(parts[1], u"VisualBasic")) {
+        parts += 2;
+        count -= 2;
+    }
+    if (std::optional<Known> known = LookupSpelled(parts, count))
+        return known;
+    for (const std::u16string_view module : kModules) {
+        if (count == 2 && SameName(parts[0], module))
+            return LookupSpelled(parts + 1, 1);
+    }
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------- tokens
@@ -762,7 +728,7 @@ private:
             case Tok::Name: {
                 const Token first = m_token;
                 const Chain chain = ReadChain();
-                const Known *known = member ? nullptr : Lookup(chain);
+                const std::optional<Known> known = member ? std::nullopt : Lookup(chain);
                 member = false;
                 if (known && known->meaning == Meaning::Call)
                     return ReadCall(first, known->kind, place,
@@ -1037,7 +1003,7 @@ private:
         const Chain chain = ReadChain();
         const std::u16string name = Joined(chain);
         const std::u16string noun(Info(role).noun);
-        const Known *known = Lookup(chain);
+        const std::optional<Known> known = Lookup(chain);
         Value value;
         value.at = at;
         if (!known)
@@ -1302,7 +1268,7 @@ private:
                 continue;
             case Tok::Name: {
                 const Chain chain = ReadChain();
-                const Known *known = member ? nullptr : Lookup(chain);
+                const std::optional<Known> known = member ? std::nullopt : Lookup(chain);
                 if (known && known->meaning == Meaning::Call)
                     return true;
                 member = false;
