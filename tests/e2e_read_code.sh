@@ -48,12 +48,6 @@ WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$
     fail "the window did not appear; program output: $(cat "$WORK/app.log")"
 xdotool windowfocus --sync "$WINDOW"
 
-# xclip keeps serving the text in the background until another owner takes
-# the clipboard.
-put_on_clipboard() {
-    printf '%s' "$1" | xclip -selection clipboard -i
-}
-
 # Waits until the clipboard holds $1.
 expect_clipboard() {
     local got=
@@ -64,6 +58,13 @@ expect_clipboard() {
     done
     [ "$got" = "$1" ] || fail "clipboard holds '$got', expected '$1'"
     echo "clipboard: $got"
+}
+
+# xclip serves the text from the background until another owner takes the
+# clipboard; it may take it only after it has gone there.
+put_on_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i
+    expect_clipboard "$1" >/dev/null
 }
 
 put_on_clipboard "$(cat <<'VB'
