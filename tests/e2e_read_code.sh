@@ -67,6 +67,23 @@ put_on_clipboard() {
     expect_clipboard "$1" >/dev/null
 }
 
+# Copies from the window and waits for the copy: a button's access key
+# clicks it only after its pressed look has shown.
+copy_expecting() {
+    put_on_clipboard 'not copied yet'
+    xdotool key alt+c
+    expect_clipboard "$1"
+}
+
+# The message titled Tasvorin; Return closes it.
+close_message() {
+    local message
+    message=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+        fail "no message said $1"
+    xdotool windowfocus --sync "$message" key Return
+    xdotool windowfocus --sync "$WINDOW"
+}
+
 put_on_clipboard "$(cat <<'VB'
 If MSGBOX("Delete " & vbCrLf & "the file?", vbYesNo + vbQuestion, _
     "Files") = vbYes Then ' ask first
@@ -74,31 +91,24 @@ intAnswer = MsgBox("later")
 VB
 )"
 xdotool key ctrl+shift+v
-# More than one call: the window says the first one was read.
-NOTE=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
-    fail "no message said that there were more calls"
-xdotool windowfocus --sync "$NOTE" key Return
-xdotool windowfocus --sync "$WINDOW"
-xdotool key alt+c
+close_message "that there were more calls"
 copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")'
-expect_clipboard "$copied"
+copy_expecting "$copied"
 
 # What Copy wrote reads back to the same form, even into a cleared one.
+put_on_clipboard "$copied"
 xdotool key alt+a
-# A button's access key clicks it only after its pressed look has shown.
 sleep 0.5
-xdotool key ctrl+shift+v alt+c
-expect_clipboard "$copied"
+xdotool key ctrl+shift+v
+# Nothing shows that the read is done; a second is ample for one short line.
+sleep 1
+copy_expecting "$copied"
 
 # A refusal shows its message; the form stays as it was.
 put_on_clipboard 'MsgBox "Hello " & strName'
 xdotool key ctrl+shift+v
-REFUSAL=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
-    fail "no message showed the refusal"
-xdotool windowfocus --sync "$REFUSAL" key Return
-xdotool windowfocus --sync "$WINDOW"
-xdotool key alt+c
-expect_clipboard "$copied"
+close_message "why the line was refused"
+copy_expecting "$copied"
 
 xdotool key alt+e
 for _ in $(seq 50); do
