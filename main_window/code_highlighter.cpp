@@ -93,8 +93,8 @@ QList<CodeSpan> CodeSpans(QStringView line)
             while (end < n && InWord(line[end]))
                 ++end;
             const QStringView word = line.sliced(i, end - i);
-            if (word.compare(QLatin1StringView("Rem"), Qt::CaseInsensitive) == 0 &&
-                (end == n || line[end].isSpace())) {
+            // Whatever follows it: no variable can be named Rem.
+            if (word.compare(QLatin1StringView("Rem"), Qt::CaseInsensitive) == 0) {
                 spans.append({CodeToken::Comment, i, n - i});
                 break;
             }

@@ -463,6 +463,10 @@ void TestCodePane::highlighting_data()
                              << "' If 2 \"q\"" << comment;
     QTest::newRow("Rem") << "Rem If 2"
                          << "Rem If 2" << comment;
+    QTest::newRow("Rem before an equals sign") << "rem= MsgBox(\"old\")"
+                                               << "rem= MsgBox(\"old\")" << comment;
+    QTest::newRow("Rem inside a name") << "Remark = 1"
+                                       << "Remark" << plain;
     QTest::newRow("quote inside a string is no comment") << "X = \"it's\""
                                                          << "\"it's\"" << string;
     QTest::newRow("VB.NET or") << "MsgBoxStyle.YesNo Or MsgBoxStyle.Question"
