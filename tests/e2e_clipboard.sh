@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program on a private X display: keys from outside, the
-# clipboard read back by another process, then Alt+E must end the program.
+# clipboard read back by another process, a code style chosen through the
+# Options menu and found again by the next run; Alt+E must end each run.
 # Usage: e2e_clipboard.sh path/to/tasvorin
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
@@ -40,12 +41,41 @@ fi
 
 # Its settings go to a folder of its own, never the user's.
 export XDG_CONFIG_HOME="$WORK/config"
-"$APP" 2>"$WORK/app.log" &
-APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
-    fail "the window did not appear; program output: $(cat "$WORK/app.log")"
-xdotool windowfocus --sync "$WINDOW"
 
+start_app() {
+    "$APP" 2>"$WORK/app.log" &
+    APP_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+        fail "the window did not appear; program output: $(cat "$WORK/app.log")"
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+expect_clipboard() {
+    local expected=$1 got=
+    for _ in $(seq 50); do
+        got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" = "$expected" ] && break
+        sleep 0.1
+    done
+    [ "$got" = "$expected" ] || fail "clipboard holds '$got', expected '$expected'"
+    echo "clipboard: $got"
+}
+
+end_app() {
+    xdotool key alt+e
+    for _ in $(seq 50); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs after Alt+E"
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    echo "Alt+E ended the program"
+}
+
+start_app
 # From the tab strip: five Tabs reach the button options, Right picks
 # "OK / Cancel", then the title and the first line, each typed over.
 xdotool key --delay 50 Tab Tab Tab Tab Tab Right Tab
@@ -53,25 +83,23 @@ xdotool type --delay 20 'Greeting'
 xdotool key Tab
 xdotool type --delay 20 'Say "hi" <i>'
 xdotool key alt+c
+expect_clipboard 'Message = MsgBox("Say ""hi"" <i>", 65,"Greeting")'
 
-expected='Message = MsgBox("Say ""hi"" <i>", 65,"Greeting")'
-got=
-for _ in $(seq 50); do
-    got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$got" = "$expected" ] && break
-    sleep 0.1
-done
-[ "$got" = "$expected" ] || fail "clipboard holds '$got', expected '$expected'"
-echo "clipboard: $got"
+# Options > Named Constants, then Options > Result > Select Case, by their
+# access keys.
+xdotool key --delay 150 alt+o n
+xdotool key --delay 150 alt+o r s
+xdotool key alt+c
+expect_clipboard 'Select Case MsgBox("Say ""hi"" <i>", vbOKCancel + vbInformation,"Greeting")
+    Case vbOK
+    Case vbCancel
+End Select'
+end_app
 
-xdotool key alt+e
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs after Alt+E"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "Alt+E ended the program"
+# The next run writes the same style; what the dialog was is not kept.
+start_app
+xdotool key alt+c
+expect_clipboard 'Select Case MsgBox(" ", vbOKOnly + vbInformation,"Title comes here...")
+    Case vbOK
+End Select'
+end_app
