@@ -12,28 +12,46 @@ namespace {
 // The reserved words of the three dialects that generated code, or code
 // pasted around it, is likely to hold. Sorted, compared without case.
 constexpr QLatin1StringView kKeywords[] = {
-    QLatin1StringView("And"),     QLatin1StringView("AndAlso"),  QLatin1StringView("As"),
-    QLatin1StringView("Boolean"), QLatin1StringView("ByRef"),    QLatin1StringView("ByVal"),
-    QLatin1StringView("Call"),    QLatin1StringView("Case"),     QLatin1StringView("Const"),
-    QLatin1StringView("Dim"),     QLatin1StringView("Do"),       QLatin1StringView("Double"),
-    QLatin1StringView("Each"),    QLatin1StringView("Else"),     QLatin1StringView("ElseIf"),
-    QLatin1StringView("Empty"),   QLatin1StringView("End"),      QLatin1StringView("Error"),
-    QLatin1StringView("Exit"),    QLatin1StringView("Explicit"), QLatin1StringView("False"),
-    QLatin1StringView("For"),     QLatin1StringView("Function"), QLatin1StringView("GoTo"),
-    QLatin1StringView("If"),      QLatin1StringView("Imports"),  QLatin1StringView("In"),
-    QLatin1StringView("Integer"), QLatin1StringView("Is"),       QLatin1StringView("Let"),
-    QLatin1StringView("Long"),    QLatin1StringView("Loop"),     QLatin1StringView("Me"),
-    QLatin1StringView("Mod"),     QLatin1StringView("New"),      QLatin1StringView("Next"),
-    QLatin1StringView("Not"),     QLatin1StringView("Nothing"),  QLatin1StringView("Null"),
-    QLatin1StringView("Object"),  QLatin1StringView("On"),       QLatin1StringView("Option"),
-    QLatin1StringView("Or"),      QLatin1StringView("OrElse"),   QLatin1StringView("Private"),
-    QLatin1StringView("Public"),  QLatin1StringView("ReDim"),    QLatin1StringView("Resume"),
-    QLatin1StringView("Return"),  QLatin1StringView("Select"),   QLatin1StringView("Set"),
-    QLatin1StringView("Strict"),  QLatin1StringView("String"),   QLatin1StringView("Sub"),
-    QLatin1StringView("Then"),    QLatin1StringView("To"),       QLatin1StringView("True"),
-    QLatin1StringView("Variant"), QLatin1StringView("Wend"),     QLatin1StringView("While"),
-    QLatin1StringView("With"),    QLatin1StringView("Xor"),
+    QLatin1StringView("And"),      QLatin1StringView("AndAlso"), QLatin1StringView("As"),
+    QLatin1StringView("Boolean"),  QLatin1StringView("ByRef"),   QLatin1StringView("ByVal"),
+    QLatin1StringView("Call"),     QLatin1StringView("Case"),    QLatin1StringView("Const"),
+    QLatin1StringView("CType"),    QLatin1StringView("Dim"),     QLatin1StringView("DirectCast"),
+    QLatin1StringView("Do"),       QLatin1StringView("Double"),  QLatin1StringView("Each"),
+    QLatin1StringView("Else"),     QLatin1StringView("ElseIf"),  QLatin1StringView("Empty"),
+    QLatin1StringView("End"),      QLatin1StringView("Error"),   QLatin1StringView("Exit"),
+    QLatin1StringView("Explicit"), QLatin1StringView("False"),   QLatin1StringView("For"),
+    QLatin1StringView("Function"), QLatin1StringView("GoTo"),    QLatin1StringView("If"),
+    QLatin1StringView("Imports"),  QLatin1StringView("In"),      QLatin1StringView("Integer"),
+    QLatin1StringView("Is"),       QLatin1StringView("Let"),     QLatin1StringView("Long"),
+    QLatin1StringView("Loop"),     QLatin1StringView("Me"),      QLatin1StringView("Mod"),
+    QLatin1StringView("New"),      QLatin1StringView("Next"),    QLatin1StringView("Not"),
+    QLatin1StringView("Nothing"),  QLatin1StringView("Null"),    QLatin1StringView("Object"),
+    QLatin1StringView("On"),       QLatin1StringView("Option"),  QLatin1StringView("Or"),
+    QLatin1StringView("OrElse"),   QLatin1StringView("Private"), QLatin1StringView("Public"),
+    QLatin1StringView("ReDim"),    QLatin1StringView("Resume"),  QLatin1StringView("Return"),
+    QLatin1StringView("Select"),   QLatin1StringView("Set"),     QLatin1StringView("Strict"),
+    QLatin1StringView("String"),   QLatin1StringView("Sub"),     QLatin1StringView("Then"),
+    QLatin1StringView("To"),       QLatin1StringView("True"),    QLatin1StringView("TryCast"),
+    QLatin1StringView("Variant"),  QLatin1StringView("Wend"),    QLatin1StringView("While"),
+    QLatin1StringView("With"),     QLatin1StringView("Xor"),
 };
+
+constexpr char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+constexpr bool LessIgnoringCase(QLatin1StringView a, QLatin1StringView b)
+{
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+        if (Lower(a[i].toLatin1()) != Lower(b[i].toLatin1()))
+            return Lower(a[i].toLatin1()) < Lower(b[i].toLatin1());
+    }
+    return a.size() < b.size();
+}
+
+// The search below relies on it.
+static_assert(std::is_sorted(std::begin(kKeywords), std::end(kKeywords), LessIgnoringCase));
 
 bool IsKeyword(QStringView word)
 {

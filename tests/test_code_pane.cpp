@@ -469,6 +469,8 @@ void TestCodePane::highlighting_data()
                                        << "Remark" << plain;
     QTest::newRow("quote inside a string is no comment") << "X = \"it's\""
                                                          << "\"it's\"" << string;
+    QTest::newRow("VB.NET conversion") << "CType(65, MsgBoxStyle)"
+                                       << "CType" << keyword;
     QTest::newRow("VB.NET or") << "MsgBoxStyle.YesNo Or MsgBoxStyle.Question"
                                << "Or" << keyword;
 }
