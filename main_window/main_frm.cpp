@@ -5,6 +5,7 @@
 #include "code_options.h"
 #include "enter_key.h"
 #include "more_options_dialog.h"
+#include "paint_order.h"
 #include "preview.h"
 #include "reader.h"
 #include "twips.h"
@@ -591,6 +592,7 @@ void MainFrm::mnuAbout_Click()
 {
     auto *about = new AboutFrm(this);
     about->show();
+    PaintBefore(about, this);
     setEnabled(false);
 }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <map>
+
 // The pictures live in a static library; naming its initialiser here keeps
 // the linker from dropping them.
 static void EnsureResources()
@@ -26,13 +28,20 @@ struct Raster
     QSize size;
 };
 
-// The files of one picture's folder are named <width>x<height>.png.
-std::vector<Raster> Rasters(const QString &resource)
+// The files of one picture's folder are named <width>x<height>.png. Listed
+// once: the folders are compiled in.
+const std::vector<Raster> &Rasters(const QString &resource)
 {
     EnsureResources();
-    std::vector<Raster> rasters;
+    static std::map<QString, std::vector<Raster>> listed;
+    const auto found = listed.find(resource);
+    if (found != listed.end())
+        return found->second;
+    std::vector<Raster> &rasters = listed[resource];
     const QDir folder(resource);
-    for (const QString &name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (!name.endsWith(QLatin1String(".png")))
+            continue;
         const QStringList sides = name.chopped(4).split(QLatin1Char('x'));
         bool wide = false;
         bool high = false;
@@ -86,7 +95,7 @@ QSize DevicePixels(QSize size, qreal devicePixelRatio)
 
 QPixmap LoadPicture(const QString &resource, QSize size, qreal devicePixelRatio)
 {
-    const std::vector<Raster> rasters = Rasters(resource);
+    const std::vector<Raster> &rasters = Rasters(resource);
     const QSize pixels = DevicePixels(size, devicePixelRatio);
     const Raster *best = BestFit(rasters, pixels);
     if (best == nullptr || pixels.isEmpty())
