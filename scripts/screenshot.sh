@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tasvorin if needed, starts it on a private Xvfb display and writes a
-# picture of its window to docs/screenshot.png, and one of its More Dialog
-# Options dialog to docs/more-options.png.
+# picture of its window to docs/screenshot.png, one of its More Dialog
+# Options dialog to docs/more-options.png and one of the window with its code
+# pane to docs/code-pane.png, all from the default settings.
 # Usage: scripts/screenshot.sh [build-dir]   (default: build/)
 set -euo pipefail
 
@@ -14,6 +15,7 @@ cmake --build "$BUILD" --target tasvorin
 
 OUT="$ROOT/docs/screenshot.png"
 OUT_MORE="$ROOT/docs/more-options.png"
+OUT_PANE="$ROOT/docs/code-pane.png"
 WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
@@ -27,6 +29,7 @@ trap cleanup EXIT
 
 start_xvfb "$WORK" || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 
+export XDG_CONFIG_HOME="$WORK/config"
 "$BUILD/tasvorin" 2>"$WORK/app.log" &
 APP_PID=$!
 WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1)
@@ -42,3 +45,17 @@ DIALOG=$(timeout 20 xdotool search --sync --onlyvisible --name '^More Dialog Opt
 sleep 1
 import -window "$DIALOG" "$OUT_MORE"
 echo "Wrote $OUT_MORE"
+
+# The code pane, with a Yes / No / Cancel question written as Select Case
+# with named constants.
+xdotool key Escape
+sleep 0.5
+xdotool windowfocus --sync "$WINDOW"
+xdotool key --delay 50 F4 Tab Tab Tab Tab Tab Down Tab
+xdotool type --delay 10 'Save changes'
+xdotool key Tab
+xdotool type --delay 10 'Save the changes to "Report"?'
+xdotool key --delay 150 alt+o n alt+o r s
+sleep 1
+import -window "$WINDOW" "$OUT_PANE"
+echo "Wrote $OUT_PANE"
