@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +23,12 @@ using Call = FakePlatform::Call;
 namespace {
 
 constexpr char kNotUtf8[] = "Tasvorin cannot read standard input: it is not UTF-8 text.";
+// What a text-mode device writes for "\n", as the clipboard does.
+#ifdef Q_OS_WIN
+constexpr char kLineEnd[] = "\r\n";
+#else
+constexpr char kLineEnd[] = "\n";
+#endif
 const QString kStartLine = QStringLiteral(R"(Message = MsgBox(" ", 64,"Title comes here..."))");
 
 } // namespace
@@ -108,50 +115,61 @@ QList<Call> TestEditorHandoff::messages() const
 
 void TestEditorHandoff::copyHandsTheCodeOver_data()
 {
+    QTest::addColumn<QStringList>("chosen"); // menu items and options, in order
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("as the form starts")
-        << QStringLiteral("Title comes here...") << QString()
+        << QStringList() << QStringLiteral("Title comes here...") << QString()
         << QByteArray(R"(Message = MsgBox(" ", 64,"Title comes here..."))");
     QTest::newRow("quotes and markup")
-        << QStringLiteral("Greeting") << QStringLiteral(R"(Say "hi" <i>)")
+        << QStringList() << QStringLiteral("Greeting") << QStringLiteral(R"(Say "hi" <i>)")
         << QByteArray(R"(Message = MsgBox("Say ""hi"" <i>", 64,"Greeting"))");
     QTest::newRow("letters beyond ASCII, as UTF-8")
-        << QStringLiteral("Grüße") << QStringLiteral("日本語 ✓")
+        << QStringList() << QStringLiteral("Grüße") << QStringLiteral("日本語 ✓")
         << QByteArray("Message = MsgBox(\"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x9C\x93\", "
                       "64,\"Gr\xC3\xBC\xC3\x9F"
                       "e\")");
+    QTest::newRow("several lines, in the platform's line endings")
+        << QStringList({"optButton(2)", "mnuResultSelectCase"}) << QStringLiteral("Files")
+        << QStringLiteral("Delete?")
+        << QByteArray("Select Case MsgBox(\"Delete?\", 68,\"Files\")\n    Case vbYes\n"
+                      "    Case vbNo\nEnd Select")
+               .replace("\n", kLineEnd);
 }
 
 void TestEditorHandoff::copyHandsTheCodeOver()
 {
+    QFETCH(QStringList, chosen);
     QFETCH(QString, title);
     QFETCH(QString, line1);
     QFETCH(QByteArray, expected);
 
+    for (const QString &name : chosen) {
+        if (auto *item = m_window->findChild<QAction *>(name))
+            item->trigger();
+        else
+            m_window->findChild<QRadioButton *>(name)->click();
+    }
     box("txtTitle")->setText(title);
     box("txtLine1")->setText(line1);
     clickCopy();
 
     QCOMPARE(m_written, expected);
-    QCOMPARE(m_platform->clipboard.toUtf8(), expected);
+    QCOMPARE(m_platform->clipboard.toUtf8(), QByteArray(expected).replace(kLineEnd, "\n"));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_handoff->exitStatus(), 0);
 }
 
-// The code's lines end in "\n"; a text-mode device writes the platform's
-// line ending for it, as the clipboard does.
+// A text-mode device writes the platform's line ending for each "\n".
 void TestEditorHandoff::linesEndAsTheOutputDeviceWrites()
 {
     emit m_window->codeCopied(QStringLiteral("Select Case MsgBox(\"Go?\", 4)\nCase 6\nEnd Select"));
 
-#ifdef Q_OS_WIN
-    QCOMPARE(m_written, QByteArray("Select Case MsgBox(\"Go?\", 4)\r\nCase 6\r\nEnd Select"));
-#else
-    QCOMPARE(m_written, QByteArray("Select Case MsgBox(\"Go?\", 4)\nCase 6\nEnd Select"));
-#endif
+    QCOMPARE(
+        m_written,
+        QByteArray("Select Case MsgBox(\"Go?\", 4)\nCase 6\nEnd Select").replace("\n", kLineEnd));
     QCOMPARE(m_handoff->exitStatus(), 0);
 }
 
