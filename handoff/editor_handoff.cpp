@@ -3,7 +3,6 @@
 #include "code_input.h"
 #include "main_frm.h"
 #include "platform.h"
-#include "reader.h"
 
 #include <QIODevice>
 
@@ -29,17 +28,7 @@ void EditorHandoff::readCode(QIODevice &in)
         return;
     }
     if (!input.text.isEmpty())
-        fill(input.text);
-}
-
-void EditorHandoff::fill(const QString &code)
-{
-    const ReadResult read = ReadStatement(code.toStdU16String());
-    if (read.description)
-        m_window.WriteDescription(*read.description);
-    else
-        m_platform.messageBox(QString::fromStdU16String(read.error->message), kRefusalStyle,
-                              QString::fromLatin1(kRefusalTitle));
+        m_window.ReadCode(input.text);
 }
 
 void EditorHandoff::handOver(const QString &code)

@@ -30,7 +30,6 @@ public:
 
 private:
     void handOver(const QString &code);
-    void fill(const QString &code);
 
     MainFrm &m_window;
     Platform &m_platform;

@@ -560,7 +560,12 @@ void MainFrm::cmdExit_Click()
 
 void MainFrm::mnuReadCode_Click()
 {
-    const ReadResult read = ReadStatement(m_platform.clipboardText().toStdU16String());
+    ReadCode(m_platform.clipboardText());
+}
+
+void MainFrm::ReadCode(const QString &code)
+{
+    const ReadResult read = ReadStatement(code.toStdU16String());
     if (!read.description) {
         m_platform.messageBox(QString::fromStdU16String(read.error->message), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));

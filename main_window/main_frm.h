@@ -38,6 +38,10 @@ public:
     // Puts a whole description into the form, so that ReadDescription gives
     // it back; selecting the tab does what a click on it does first.
     void WriteDescription(const DialogDescription &description);
+    // Fills the form from the first call in code, as Read Code from
+    // Clipboard does: a refusal is told and leaves the form as it was, and
+    // more than one call is told after the first is read.
+    void ReadCode(const QString &code);
     // The result of the last Preview or Copy.
     const GeneratedStatement &statement() const { return m_statement; }
 

@@ -223,20 +223,21 @@ void TestEditorHandoff::inputFillsTheForm_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("line");    // what Copy gives afterwards
     QTest::addColumn<QString>("message"); // empty: none shown
+    QTest::addColumn<int>("style");       // the message's
 
     QTest::newRow("a call") << QByteArray(R"(x = MsgBox("Hi", vbYesNo, "T"))")
-                            << QStringLiteral(R"(x = MsgBox("Hi", 4,"T"))") << QString();
+                            << QStringLiteral(R"(x = MsgBox("Hi", 4,"T"))") << QString() << 0;
     QTest::newRow("a call after a byte order mark")
         << QByteArray("\xEF\xBB\xBFx = MsgBox(\"Hi\", vbYesNo, \"T\")")
-        << QStringLiteral(R"(x = MsgBox("Hi", 4,"T"))") << QString();
+        << QStringLiteral(R"(x = MsgBox("Hi", 4,"T"))") << QString() << 0;
     QTest::newRow("Windows line ends and a continuation")
         << QByteArray("If MsgBox(\"Delete?\", _\r\n    vbYesNo + vbQuestion) = vbYes Then\r\n")
-        << QStringLiteral(R"(Message = MsgBox("Delete?", 36,""))") << QString();
+        << QStringLiteral(R"(Message = MsgBox("Delete?", 36,""))") << QString() << 0;
     QTest::newRow("letters beyond ASCII")
         << QByteArray("s = InputBox(\"Gr\xC3\xBC\xC3\x9F"
                       "e\", \"\xE6\x97\xA5\")")
-        << QStringLiteral(R"(s = InputBox("Grüße","日"))") << QString();
-    QTest::newRow("nothing") << QByteArray() << kStartLine << QString();
+        << QStringLiteral(R"(s = InputBox("Grüße","日"))") << QString() << 0;
+    QTest::newRow("nothing") << QByteArray() << kStartLine << QString() << 0;
 
     const QString notUtf8 = QString::fromLatin1(kNotUtf8);
     const struct
@@ -253,12 +254,20 @@ void TestEditorHandoff::inputFillsTheForm_data()
         {"a character cut off at the end", QByteArray("x = MsgBox(\"Hi\") ' \xE6\x97")},
     };
     for (const auto &bad : kBadBytes)
-        QTest::newRow(bad.name) << bad.bytes << kStartLine << notUtf8;
+        QTest::newRow(bad.name) << bad.bytes << kStartLine << notUtf8 << 48;
 
     QTest::newRow("a call the reader refuses")
         << QByteArray("x = MsgBox(strName)") << kStartLine
         << QStringLiteral("Tasvorin cannot read this call: the prompt uses the variable strName "
-                          "(line 1, column 12).");
+                          "(line 1, column 12).")
+        << 48;
+    // Read Code from Clipboard's own message, word for word.
+    QTest::newRow("two calls")
+        << QByteArray("x = MsgBox(\"One\")\ny = MsgBox(\"Two\")")
+        << QStringLiteral(R"(x = MsgBox("One", 0,""))")
+        << QStringLiteral("The clipboard holds more than one MsgBox or InputBox call; the first "
+                          "one was read.")
+        << 64;
 }
 
 void TestEditorHandoff::inputFillsTheForm()
@@ -266,6 +275,7 @@ void TestEditorHandoff::inputFillsTheForm()
     QFETCH(QByteArray, input);
     QFETCH(QString, line);
     QFETCH(QString, message);
+    QFETCH(int, style);
 
     QBuffer in(&input);
     QVERIFY(in.open(QIODevice::ReadOnly));
@@ -276,7 +286,7 @@ void TestEditorHandoff::inputFillsTheForm()
     QCOMPARE(shown.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(shown[0].prompt, message);
-        QCOMPARE(shown[0].style, std::int32_t(48));
+        QCOMPARE(shown[0].style, std::int32_t(style));
         QCOMPARE(shown[0].title, QStringLiteral("Tasvorin"));
     }
     QVERIFY(m_written.isEmpty());
