@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QTextOption>
 
 #include <string>
@@ -80,7 +81,10 @@ void CodePane::updateNow()
     if (shown == m_shown)
         return;
     m_shown = shown;
+    // Typing on must not throw a reader of the pane's last lines back to the top.
+    const int scrolled = verticalScrollBar()->value();
     setPlainText(m_shown);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 bool CodePane::SavedShown()

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -101,6 +102,7 @@ private slots:
     void paneIsWhatCopyCopies_data();
     void paneIsWhatCopyCopies();
     void catchesUpWhenShownAgain();
+    void keepsItsScrollPosition();
     void longTextsShownShortened();
     void shownText_data();
     void shownText();
@@ -357,6 +359,24 @@ void TestCodePane::catchesUpWhenShownAgain()
     showPane();
     QCOMPARE(pane()->toPlainText(), copied());
     QVERIFY(pane()->toPlainText().contains(QStringLiteral("while hidden")));
+}
+
+void TestCodePane::keepsItsScrollPosition()
+{
+    showPane();
+    step(QStringLiteral("click:optButton(5)"));
+    step(QStringLiteral("choose:mnuResultSelectCase"));
+    find<QLineEdit>(QStringLiteral("txtLine1"))->setText(QString(400, QLatin1Char('x')));
+    QCoreApplication::processEvents();
+    QScrollBar *bar = pane()->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, "the sample must be taller than the pane");
+    bar->setValue(bar->maximum());
+    const int bottom = bar->value();
+
+    step(QStringLiteral("type:txtLine2:more"));
+    QCoreApplication::processEvents();
+    QVERIFY(pane()->toPlainText().contains(QStringLiteral("more")));
+    QCOMPARE(bar->value(), bottom);
 }
 
 void TestCodePane::longTextsShownShortened()
