@@ -1,6 +1,7 @@
-// BuildStatement on a small and on a 10 MB description, beside a baseline that
-// copies as many units as the 10 MB statement holds. Ends with the ratio of
-// the two medians.
+// BuildStatement on a small and on a 10 MB description, in the default style
+// and with named constants and ASCII-safe text, each beside a baseline that
+// copies as many units as that statement holds. Ends with the ratios of the
+// 10 MB medians.
 #include "median_ratio.h"
 #include "statement.h"
 
@@ -43,24 +44,38 @@ DialogDescription LongDescription()
     return d;
 }
 
-void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch)
+constexpr CodeStyle kStyled{.namedConstants = true, .asciiSafe = true};
+
+void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch,
+              const CodeStyle &style)
 {
     TimeCalls(
         state, batch, [&] { return description; },
-        [](DialogDescription &d) { return BuildStatement(std::move(d)); });
+        [&](DialogDescription &d) { return BuildStatement(std::move(d), style); });
 }
 
 // One plain copy of as many units as the generated statement holds.
-void Copy(benchmark::State &state, const DialogDescription &description, std::size_t batch)
+void Copy(benchmark::State &state, const DialogDescription &description, std::size_t batch,
+          const CodeStyle &style)
 {
-    const std::u16string source(BuildStatement(description).strCode.size(), u'x');
+    const std::u16string source(BuildStatement(description, style).strCode.size(), u'x');
     TimeCalls(
         state, batch, [&] { return std::u16string_view(source); },
         [](std::u16string_view s) { return std::u16string(s); });
 }
 
-constexpr const char *kLongGenerate = "BuildStatement/10MB";
-constexpr const char *kLongCopy = "CopyOutput/10MB";
+// The 10 MB pairs whose ratio is printed: what is said, generate, copy.
+struct Ratio
+{
+    const char *what;
+    const char *generate;
+    const char *copy;
+};
+constexpr Ratio kRatios[] = {
+    {"generate/copy ratio", "BuildStatement/10MB", "CopyOutput/10MB"},
+    {"named ASCII-safe generate/copy ratio", "BuildStatement/10MB/named-ascii",
+     "CopyOutput/10MB/named-ascii"},
+};
 
 } // namespace
 
@@ -68,20 +83,29 @@ int main(int argc, char **argv)
 {
     const DialogDescription small = SmallDescription();
     const DialogDescription large = LongDescription();
+    const CodeStyle plain;
     const struct
     {
         const char *name;
-        void (*run)(benchmark::State &, const DialogDescription &, std::size_t);
+        void (*run)(benchmark::State &, const DialogDescription &, std::size_t, const CodeStyle &);
         const DialogDescription &description;
         std::size_t batch;
+        const CodeStyle &style;
     } benchmarks[] = {
-        {"BuildStatement/small", Generate, small, 1000},
-        {"CopyOutput/small", Copy, small, 1000},
-        {kLongGenerate, Generate, large, 1},
-        {kLongCopy, Copy, large, 1},
+        {"BuildStatement/small", Generate, small, 1000, plain},
+        {"CopyOutput/small", Copy, small, 1000, plain},
+        {kRatios[0].generate, Generate, large, 1, plain},
+        {kRatios[0].copy, Copy, large, 1, plain},
+        {"BuildStatement/small/named-ascii", Generate, small, 1000, kStyled},
+        {kRatios[1].generate, Generate, large, 1, kStyled},
+        {kRatios[1].copy, Copy, large, 1, kStyled},
     };
     for (const auto &b : benchmarks) {
-        benchmark::RegisterBenchmark(b.name, b.run, b.description, b.batch)
+        // By reference: a copy of the 10 MB description for every benchmark
+        // would change the heap the timed calls allocate from.
+        benchmark::RegisterBenchmark(
+            b.name,
+            [&b](benchmark::State &state) { b.run(state, b.description, b.batch, b.style); })
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true)
             ->UseRealTime()
@@ -96,12 +120,14 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const auto &medians = reporter.Medians();
-    const auto generate = medians.find(kLongGenerate);
-    const auto copy = medians.find(kLongCopy);
-    if (generate == medians.end() || copy == medians.end()) {
-        std::printf("generate/copy ratio: not measured (both 10MB benchmarks must run)\n");
-        return 0;
+    for (const Ratio &ratio : kRatios) {
+        const auto generate = medians.find(ratio.generate);
+        const auto copy = medians.find(ratio.copy);
+        if (generate == medians.end() || copy == medians.end())
+            std::printf("%s: not measured (%s and %s must run)\n", ratio.what, ratio.generate,
+                        ratio.copy);
+        else
+            std::printf("%s: %.2f\n", ratio.what, generate->second / copy->second);
     }
-    std::printf("generate/copy ratio: %.2f\n", generate->second / copy->second);
     return 0;
 }

@@ -148,6 +148,11 @@ bool HasValue(std::span<const Name> names, std::int32_t value)
     return std::any_of(names.begin(), names.end(), [&](const Name &n) { return n.value == value; });
 }
 
+constexpr std::u16string_view kAsciiQuote = u"\"";
+constexpr std::u16string_view kAllQuotes = u"\"\u201C\u201D\uFF02";
+constexpr std::u16string_view kQuoteAndBreaks = u"\"\r\n\u0085\u2028\u2029";
+constexpr std::u16string_view kAllQuotesAndBreaks = u"\"\u201C\u201D\uFF02\r\n\u0085\u2028\u2029";
+
 class Reader
 {
 public:
@@ -223,21 +228,21 @@ public:
     // error; a quote is doubled, and VB.NET reads its other quotes as quotes.
     bool Literal(std::u16string &out)
     {
-        const auto quote = [&](char16_t c) {
-            return c == u'"' ||
-                   (m_rules.otherQuotes && (c == u'\u201C' || c == u'\u201D' || c == u'\uFF02'));
+        const std::u16string_view quotes = m_rules.otherQuotes ? kAllQuotes : kAsciiQuote;
+        const auto quote = [&](std::size_t at) {
+            return at < m_text.size() && quotes.find(m_text[at]) != std::u16string_view::npos;
         };
         if (!Skip(u"\""))
             return false;
+        const std::u16string_view stops =
+            m_rules.otherQuotes ? kAllQuotesAndBreaks : kQuoteAndBreaks;
         for (;;) {
-            if (m_pos == m_text.size() || IsLineBreak(m_text[m_pos]))
+            const std::size_t end = m_text.find_first_of(stops, m_pos);
+            if (end == std::u16string_view::npos || IsLineBreak(m_text[end]))
                 return false;
-            const char16_t c = m_text[m_pos++];
-            if (!quote(c)) {
-                out += c;
-                continue;
-            }
-            if (m_pos == m_text.size() || !quote(m_text[m_pos]))
+            out.append(m_text.substr(m_pos, end - m_pos));
+            m_pos = end + 1;
+            if (!quote(m_pos))
                 return true;
             ++m_pos;
             out += u'"';

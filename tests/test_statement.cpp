@@ -17,6 +17,66 @@ QString Q(const std::u16string &text)
     return QString::fromStdU16String(text);
 }
 
+// Worked examples from the languages' references: the VBA/VB6 MsgBox and
+// InputBox function pages, VBScript's MsgBox and InputBox pages, and VB.NET's
+// Interaction.MsgBox and Interaction.InputBox with MsgBoxStyle and
+// MsgBoxResult. Each description is the reference's call typed into the form.
+DialogDescription WorkedExample(const QString &name)
+{
+    DialogDescription d;
+    if (name == "continue") {
+        // VBA: Style = vbYesNo Or vbCritical Or vbDefaultButton2, with DEMO.HLP.
+        d.strLine1 = U("Do you want to continue ?");
+        d.strTitle = U("MsgBox Demonstration");
+        d.strVariable = U("Response");
+        d.buttons = ButtonSet{2};
+        d.icon = IconChoice{3};
+        d.more.defaultButton = 1;
+        d.more.helpFile = U("DEMO.HLP");
+        d.more.context = 1000;
+    } else if (name == "hello") {
+        // VBScript: MyVar = MsgBox ("Hello World!", 65, "MsgBox Example")
+        d.strLine1 = U("Hello World!");
+        d.strTitle = U("MsgBox Example");
+        d.strVariable = U("MyVar");
+        d.buttons = ButtonSet{1};
+        d.icon = IconChoice{0};
+    } else if (name == "value") {
+        // VBA and VB.NET: MyValue = InputBox(Message, Title, Default, 100, 100)
+        d.kind = BoxKind::InputBox;
+        d.strLine1 = U("Enter a value between 1 and 3");
+        d.strTitle = U("InputBox Demo");
+        d.strVariable = U("MyValue");
+        d.more.defaultText = U("1");
+        d.more.xPos = 100;
+        d.more.yPos = 100;
+    } else if (name == "value help") {
+        // VBA: MyValue = InputBox(Message, Title, , , , "DEMO.HLP", 10)
+        d.kind = BoxKind::InputBox;
+        d.strLine1 = U("Enter a value between 1 and 3");
+        d.strTitle = U("InputBox Demo");
+        d.strVariable = U("MyValue");
+        d.more.helpFile = U("DEMO.HLP");
+        d.more.context = 10;
+    } else if (name == "name") {
+        // VBScript: Input = InputBox("Enter your name")
+        d.kind = BoxKind::InputBox;
+        d.strLine1 = U("Enter your name");
+        d.strVariable = U("Input");
+    } else if (name == "café") {
+        // Two lines broken inside, a Latin letter, a surrogate pair, quotes.
+        d.strLine1 = U("Caf\u00e9 \u201cOK\u201d?\r\n");
+        d.strLine2 = U("\U0001F577");
+        d.strTitle = U("Men\u00fc");
+        d.buttons = ButtonSet{4};
+        d.icon = IconChoice{1};
+        d.more.helpButton = true;
+        d.more.defaultButton = 3;
+        d.more.rightAligned = true;
+    }
+    return d;
+}
+
 } // namespace
 
 class TestStatement : public QObject
@@ -39,6 +99,8 @@ private slots:
     void buttonCount();
     void optionalArguments_data();
     void optionalArguments();
+    void workedExamples_data();
+    void workedExamples();
 };
 
 void TestStatement::statement_data()
@@ -370,6 +432,146 @@ void TestStatement::optionalArguments()
     d.more.helpFile = helpFile.toStdU16String();
     d.more.context = number(context);
     QCOMPARE(Q(BuildStatement(d).strCode), code);
+}
+
+void TestStatement::workedExamples_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("dialect");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("asciiSafe");
+    QTest::addColumn<QString>("code");
+
+    const int vb6 = int(Dialect::Vb6);
+    const int vbs = int(Dialect::VBScript);
+    const int net = int(Dialect::VbNet);
+    const int assign = int(ResultForm::Assign);
+    const int call = int(ResultForm::Call);
+    const int ifThen = int(ResultForm::IfThen);
+    const int select = int(ResultForm::SelectCase);
+
+    // VBA/VB6 MsgBox: vbYesNo Or vbCritical Or vbDefaultButton2 is 276.
+    QTest::newRow("VB6 numbers")
+        << "continue" << vb6 << assign << false << false
+        << R"(Response = MsgBox("Do you want to continue ?", 276,"MsgBox Demonstration","DEMO.HLP", 1000))";
+    QTest::newRow("VB6 named")
+        << "continue" << vb6 << assign << true << false
+        << R"(Response = MsgBox("Do you want to continue ?", vbYesNo + vbCritical + vbDefaultButton2,"MsgBox Demonstration","DEMO.HLP", 1000))";
+    QTest::newRow("VB6 call")
+        << "continue" << vb6 << call << false << false
+        << R"(MsgBox "Do you want to continue ?", 276,"MsgBox Demonstration","DEMO.HLP", 1000)";
+    QTest::newRow("VB6 If")
+        << "continue" << vb6 << ifThen << true << false
+        << "If MsgBox(\"Do you want to continue ?\", vbYesNo + vbCritical + vbDefaultButton2,"
+           "\"MsgBox Demonstration\",\"DEMO.HLP\", 1000) = vbYes Then\nEnd If";
+    QTest::newRow("VB6 Select Case")
+        << "continue" << vb6 << select << true << false
+        << "Select Case MsgBox(\"Do you want to continue ?\", vbYesNo + vbCritical + "
+           "vbDefaultButton2,\"MsgBox Demonstration\",\"DEMO.HLP\", 1000)\n    Case vbYes\n    "
+           "Case vbNo\nEnd Select";
+    // VBScript has these constants too, and takes the help file.
+    QTest::newRow("VBScript named")
+        << "continue" << vbs << assign << true << false
+        << R"(Response = MsgBox("Do you want to continue ?", vbYesNo + vbCritical + vbDefaultButton2,"MsgBox Demonstration","DEMO.HLP", 1000))";
+    // VB.NET: MsgBoxStyle joined by Or, MsgBoxResult in the test, no help file.
+    QTest::newRow("VB.NET numbers")
+        << "continue" << net << assign << false << false
+        << R"(Response = MsgBox("Do you want to continue ?", CType(276, MsgBoxStyle),"MsgBox Demonstration"))";
+    QTest::newRow("VB.NET named")
+        << "continue" << net << assign << true << false
+        << R"(Response = MsgBox("Do you want to continue ?", MsgBoxStyle.YesNo Or MsgBoxStyle.Critical Or MsgBoxStyle.DefaultButton2,"MsgBox Demonstration"))";
+    QTest::newRow("VB.NET call")
+        << "continue" << net << call << true << false
+        << R"(MsgBox("Do you want to continue ?", MsgBoxStyle.YesNo Or MsgBoxStyle.Critical Or MsgBoxStyle.DefaultButton2,"MsgBox Demonstration"))";
+    QTest::newRow("VB.NET If")
+        << "continue" << net << ifThen << true << false
+        << "If MsgBox(\"Do you want to continue ?\", MsgBoxStyle.YesNo Or MsgBoxStyle.Critical Or "
+           "MsgBoxStyle.DefaultButton2,\"MsgBox Demonstration\") = MsgBoxResult.Yes Then\nEnd If";
+
+    // VBScript MsgBox: 65 is OK, Cancel and the information icon.
+    QTest::newRow("VBScript numbers") << "hello" << vbs << assign << false << false
+                                      << R"(MyVar = MsgBox("Hello World!", 65,"MsgBox Example"))";
+    QTest::newRow("VBScript constants")
+        << "hello" << vbs << assign << true << false
+        << R"(MyVar = MsgBox("Hello World!", vbOKCancel + vbInformation,"MsgBox Example"))";
+    QTest::newRow("VBScript call") << "hello" << vbs << call << false << false
+                                   << R"(MsgBox "Hello World!", 65,"MsgBox Example")";
+    QTest::newRow("VBScript Select Case")
+        << "hello" << vbs << select << true << false
+        << "Select Case MsgBox(\"Hello World!\", vbOKCancel + vbInformation,\"MsgBox Example\")\n"
+           "    Case vbOK\n    Case vbCancel\nEnd Select";
+    QTest::newRow("VB.NET Select Case")
+        << "hello" << net << select << false << false
+        << "Select Case MsgBox(\"Hello World!\", CType(65, MsgBoxStyle),\"MsgBox Example\")\n"
+           "    Case MsgBoxResult.Ok\n    Case MsgBoxResult.Cancel\nEnd Select";
+
+    // VBA and VB.NET InputBox with a default and a position.
+    const QString value =
+        R"(MyValue = InputBox("Enter a value between 1 and 3","InputBox Demo","1", 100, 100))";
+    QTest::newRow("VB6 input box") << "value" << vb6 << assign << false << false << value;
+    QTest::newRow("VB6 input box call assigns")
+        << "value" << vb6 << call << false << false << value;
+    QTest::newRow("VB6 Cancel") << "value" << vb6 << ifThen << false << false
+                                << value + "\nIf StrPtr(MyValue) = 0 Then\nEnd If";
+    QTest::newRow("VBScript Cancel") << "value" << vbs << select << false << false
+                                     << value + "\nIf IsEmpty(MyValue) Then\nEnd If";
+    QTest::newRow("VB.NET input box") << "value" << net << assign << false << false << value;
+    QTest::newRow("VB.NET Cancel")
+        << "value" << net << ifThen << true << false << value + "\nIf MyValue = \"\" Then\nEnd If";
+    // VBA: InputBox(Message, Title, , , , "DEMO.HLP", 10); VB.NET has no help.
+    QTest::newRow("VB6 input box help")
+        << "value help" << vb6 << assign << false << false
+        << R"(MyValue = InputBox("Enter a value between 1 and 3","InputBox Demo", , , ,"DEMO.HLP", 10))";
+    QTest::newRow("VBScript input box help")
+        << "value help" << vbs << assign << false << false
+        << R"(MyValue = InputBox("Enter a value between 1 and 3","InputBox Demo", , , ,"DEMO.HLP", 10))";
+    QTest::newRow("VB.NET input box help")
+        << "value help" << net << assign << false << false
+        << R"(MyValue = InputBox("Enter a value between 1 and 3","InputBox Demo"))";
+    // VBScript InputBox: the title is always written, here empty.
+    QTest::newRow("VBScript name") << "name" << vbs << ifThen << false << false
+                                   << "Input = InputBox(\"Enter your name\",\"\")\n"
+                                      "If IsEmpty(Input) Then\nEnd If";
+
+    // Text beyond ASCII, a break inside a line, a fourth default button.
+    QTest::newRow("VB6 as typed")
+        << "café" << vb6 << assign << false << false
+        << "Message = MsgBox(\"Caf\u00e9 \u201cOK\u201d?\"+Chr$(13)+\"\"+Chr$(10)+\"\"+Chr$(10)+"
+           "\"\U0001F577\", 541475,\"Men\u00fc\")";
+    QTest::newRow("VB6 ASCII-safe")
+        << "café" << vb6 << assign << false << true
+        << R"(Message = MsgBox("Caf"+ChrW$(233)+" "+ChrW$(8220)+"OK"+ChrW$(8221)+"?"+Chr$(13)+Chr$(10)+Chr$(10)+ChrW$(55357)+ChrW$(56695), 541475,"Men"+ChrW$(252)))";
+    QTest::newRow("VB6 named ASCII-safe")
+        << "café" << vb6 << assign << true << true
+        << R"(Message = MsgBox("Caf"+ChrW$(233)+" "+ChrW$(8220)+"OK"+ChrW$(8221)+"?"+vbCrLf+vbLf+ChrW$(55357)+ChrW$(56695), vbYesNoCancel + vbQuestion + vbDefaultButton4 + vbMsgBoxHelpButton + vbMsgBoxRight,"Men"+ChrW$(252)))";
+    // VBScript's constants stop at vbSystemModal.
+    QTest::newRow("VBScript named ASCII-safe")
+        << "café" << vbs << assign << true << true
+        << R"(Message = MsgBox("Caf"+ChrW(233)+" "+ChrW(8220)+"OK"+ChrW(8221)+"?"+vbCrLf+vbLf+ChrW(55357)+ChrW(56695), vbYesNoCancel + vbQuestion + vbDefaultButton4 + 16384 + 524288,"Men"+ChrW(252)))";
+    // VB.NET reads curly quotes as quotes and has no DefaultButton4.
+    QTest::newRow("VB.NET named")
+        << "café" << net << assign << true << false
+        << "Message = MsgBox(\"Caf\u00e9 \" & ChrW(8220) & \"OK\" & ChrW(8221) & \"?\" & vbCrLf & "
+           "vbLf & \"\U0001F577\", MsgBoxStyle.YesNoCancel Or MsgBoxStyle.Question Or CType(768, "
+           "MsgBoxStyle) Or MsgBoxStyle.MsgBoxHelp Or MsgBoxStyle.MsgBoxRight,\"Men\u00fc\")";
+    QTest::newRow("VB.NET ASCII-safe")
+        << "café" << net << assign << false << true
+        << R"(Message = MsgBox("Caf" & ChrW(233) & " " & ChrW(8220) & "OK" & ChrW(8221) & "?" & ChrW(13) & ChrW(10) & ChrW(10) & ChrW(55357) & ChrW(56695), CType(541475, MsgBoxStyle),"Men" & ChrW(252)))";
+}
+
+void TestStatement::workedExamples()
+{
+    QFETCH(QString, example);
+    QFETCH(int, dialect);
+    QFETCH(int, result);
+    QFETCH(bool, named);
+    QFETCH(bool, asciiSafe);
+    QFETCH(QString, code);
+
+    const CodeStyle style{named, ResultForm(result), Dialect(dialect), asciiSafe};
+    const GeneratedStatement s = BuildStatement(WorkedExample(example), style);
+    QCOMPARE(Q(BuildCode(s)), code);
 }
 
 QTEST_APPLESS_MAIN(TestStatement)

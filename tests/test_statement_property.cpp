@@ -78,6 +78,8 @@ class TestStatementProperty : public QObject
 private slots:
     void decoder_data();
     void decoder();
+    void decoderDialects_data();
+    void decoderDialects();
     void randomDescriptions();
     void randomDescriptionsEveryStyle();
 };
@@ -150,6 +152,127 @@ void TestStatementProperty::decoder()
                                 Shown(decoded->yPos), Shown(decoded->helpFile),
                                 Shown(decoded->context)};
     QCOMPARE(optionals.join('|'), expected.optionals);
+}
+
+// The dialects' spellings and the longer forms, accepted and refused.
+void TestStatementProperty::decoderDialects_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dialect");
+    QTest::addColumn<int>("shape"); // -1: refused
+    QTest::addColumn<int>("style"); // -1: none
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("results");
+
+    const int vb6 = int(Dialect::Vb6);
+    const int vbs = int(Dialect::VBScript);
+    const int net = int(Dialect::VbNet);
+    const int assign = int(CodeShape::Assign);
+    const int call = int(CodeShape::Call);
+    const int ifThen = int(CodeShape::IfThen);
+    const int select = int(CodeShape::SelectCase);
+    const int cancel = int(CodeShape::AssignCancel);
+    QTest::newRow("VB6 constants")
+        << R"(v = MsgBox("a"+vbCrLf, vbYesNo + vbQuestion,"T"))" << vb6 << assign << 36 << "a\r\n"
+        << "";
+    QTest::newRow("VB6 call") << R"(MsgBox "a", 0,"T")" << vb6 << call << 0 << "a"
+                              << "";
+    QTest::newRow("VB6 call in parentheses") << R"(MsgBox("a", 0,"T"))" << vb6 << -1 << -1 << ""
+                                             << "";
+    QTest::newRow("VB6 If") << "If MsgBox(\"a\", 4,\"T\") = vbYes Then\nEnd If" << vb6 << ifThen
+                            << 4 << "a"
+                            << "6";
+    QTest::newRow("VB6 Select Case")
+        << "Select Case MsgBox(\"a\", 5,\"T\")\n    Case vbRetry\n    Case vbCancel\nEnd Select"
+        << vb6 << select << 5 << "a"
+        << "4,2";
+    QTest::newRow("VB6 Cancel") << "v = InputBox(\"a\",\"T\")\nIf StrPtr(v) = 0 Then\nEnd If" << vb6
+                                << cancel << -1 << "a"
+                                << "";
+    QTest::newRow("VB6 CR LF line end")
+        << "If MsgBox(\"a\", 4,\"T\") = vbYes Then\r\nEnd If" << vb6 << -1 << -1 << ""
+        << "";
+    QTest::newRow("VB6 unknown constant")
+        << R"(v = MsgBox("a", vbYesNo + vbMaybe,"T"))" << vb6 << -1 << -1 << ""
+        << "";
+    QTest::newRow("VBScript codes")
+        << R"(v = MsgBox("a"+Chr(10)+ChrW(233), 0,"T"))" << vbs << assign << 0 << "a\n\u00e9"
+        << "";
+    QTest::newRow("VBScript has no Chr$")
+        << R"(v = MsgBox("a"+Chr$(10), 0,"T"))" << vbs << -1 << -1 << ""
+        << "";
+    QTest::newRow("VBScript has no vbMsgBoxHelpButton")
+        << R"(v = MsgBox("a", vbOKOnly + vbMsgBoxHelpButton,"T"))" << vbs << -1 << -1 << ""
+        << "";
+    QTest::newRow("VBScript number for it")
+        << R"(v = MsgBox("a", vbOKOnly + 16384,"T","h.chm", 5))" << vbs << assign << 16384 << "a"
+        << "";
+    QTest::newRow("VBScript Cancel")
+        << "v = InputBox(\"a\",\"T\")\nIf IsEmpty(v) Then\nEnd If" << vbs << cancel << -1 << "a"
+        << "";
+    QTest::newRow("VB.NET style")
+        << R"(v = MsgBox("a" & vbLf, MsgBoxStyle.YesNo Or MsgBoxStyle.Question,"T"))" << net
+        << assign << 36 << "a\n"
+        << "";
+    QTest::newRow("VB.NET style number")
+        << R"(v = MsgBox("a", MsgBoxStyle.OkOnly Or CType(768, MsgBoxStyle),"T"))" << net << assign
+        << 768 << "a"
+        << "";
+    QTest::newRow("VB.NET bare number") << R"(v = MsgBox("a", 0,"T"))" << net << -1 << -1 << ""
+                                        << "";
+    QTest::newRow("VB.NET has no DefaultButton4")
+        << R"(v = MsgBox("a", MsgBoxStyle.DefaultButton4,"T"))" << net << -1 << -1 << ""
+        << "";
+    QTest::newRow("VB.NET joins with &")
+        << R"(v = MsgBox("a"+ChrW(10), CType(0, MsgBoxStyle),"T"))" << net << -1 << -1 << ""
+        << "";
+    QTest::newRow("VB.NET curly quote ends a literal")
+        << "v = MsgBox(\"a\u201Cb\", CType(0, MsgBoxStyle),\"T\")" << net << -1 << -1 << ""
+        << "";
+    QTest::newRow("VB.NET curly quotes doubled")
+        << "v = MsgBox(\"a\u201C\u201Db\", CType(0, MsgBoxStyle),\"T\")" << net << assign << 0
+        << "a\"b"
+        << "";
+    QTest::newRow("VB.NET takes no help file")
+        << R"(v = MsgBox("a", CType(0, MsgBoxStyle),"T","h.chm", 5))" << net << -1 << -1 << ""
+        << "";
+    QTest::newRow("VB.NET call") << R"(MsgBox("a", CType(0, MsgBoxStyle),"T"))" << net << call << 0
+                                 << "a"
+                                 << "";
+    QTest::newRow("VB.NET Select Case")
+        << "Select Case MsgBox(\"a\", CType(1, MsgBoxStyle),\"T\")\n    Case MsgBoxResult.Ok\n"
+           "    Case MsgBoxResult.Cancel\nEnd Select"
+        << net << select << 1 << "a"
+        << "1,2";
+    QTest::newRow("VB.NET Cancel") << "v = InputBox(\"a\",\"T\", , 100)\nIf v = \"\" Then\nEnd If"
+                                   << net << cancel << -1 << "a"
+                                   << "";
+    QTest::newRow("VB.NET result in VB6")
+        << "If MsgBox(\"a\", 0,\"T\") = MsgBoxResult.Ok Then\nEnd If" << vb6 << -1 << -1 << ""
+        << "";
+}
+
+void TestStatementProperty::decoderDialects()
+{
+    QFETCH(QString, code);
+    QFETCH(int, dialect);
+    QFETCH(int, shape);
+    QFETCH(int, style);
+    QFETCH(QString, prompt);
+    QFETCH(QString, results);
+
+    const std::optional<DecodedCode> decoded =
+        DecodeCode(code.toStdU16String(), Dialect(dialect), u"v");
+    QCOMPARE(decoded.has_value(), shape >= 0);
+    if (!decoded)
+        return;
+    QCOMPARE(int(decoded->shape), shape);
+    QCOMPARE(decoded->call.style.value_or(-1), style);
+    QCOMPARE(QString::fromStdU16String(decoded->call.prompt), prompt);
+    QStringList answers;
+    for (const std::int32_t result : decoded->results)
+        answers << QString::number(result);
+    QCOMPARE(answers.join(','), results);
 }
 
 void TestStatementProperty::randomDescriptions()
