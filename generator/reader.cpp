@@ -73,6 +73,7 @@ constexpr std::u16string_view kNul{u"\0", 1};
 constexpr OtherName kOtherNames[] = {
     {u"MsgBox", {Meaning::Call, 0, {}, BoxKind::MsgBox}},
     {u"InputBox", {Meaning::Call, 0, {}, BoxKind::InputBox}},
+    {u"InputBox$", {Meaning::Call, 0, {}, BoxKind::InputBox}}, // VB6's String-typed one
     {u"CType", {Meaning::CType}},
     {u"vbMsgBoxHelp", {Meaning::Style, 16384}}, // VB.NET's name for vbMsgBoxHelpButton
     {u"vbNewLine", {Meaning::Text, 0, u"\r\n"}},
@@ -115,9 +116,29 @@ std::u16string Joined(const Chain &chain)
     return text;
 }
 
-// Whether parts, joined by dots, spell name.
-bool Spells(const std::u16string_view *parts, std::size_t count, std::u16string_view name)
+// A dotted name: its parts, and its length with the dots.
+struct Dotted
 {
+    const std::u16string_view *parts;
+    std::size_t count;
+    std::size_t length;
+};
+
+Dotted MakeDotted(const std::u16string_view *parts, std::size_t count)
+{
+    std::size_t length = count - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        length += parts[i].size();
+    return Dotted{parts, count, length};
+}
+
+// Whether the parts, joined by dots, spell name.
+bool Spells(const Dotted &dotted, std::u16string_view name)
+{
+    if (dotted.length != name.size())
+        return false;
+    const std::u16string_view *parts = dotted.parts;
+    const std::size_t count = dotted.count;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t dot = i + 1 < count ? name.find(u'.') : std::u16string_view::npos;
         if (!SameName(parts[i], name.substr(0, dot)))
@@ -137,8 +158,9 @@ std::u16string_view CodeName(std::u16string_view call)
 
 std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t count)
 {
+    const Dotted dotted = MakeDotted(parts, count);
     for (const OtherName &other : kOtherNames) {
-        if (Spells(parts, count, other.name))
+        if (Spells(dotted, other.name))
             return other.known;
     }
     // Chr is narrow only where no dialect also spells a wide code with it.
@@ -146,20 +168,20 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
     for (const Dialect dialect : kDialects) {
         const DialectSpelling &spelling = SpellingOf(dialect);
         for (const NamedValue &named : spelling.styleNames) {
-            if (Spells(parts, count, named.name))
+            if (Spells(dotted, named.name))
                 return Known{Meaning::Style, named.value};
         }
         for (const NamedValue &named : spelling.resultNames) {
-            if (Spells(parts, count, named.name))
+            if (Spells(dotted, named.name))
                 return Known{Meaning::Answer, named.value};
         }
         for (const NamedCharacters &named : spelling.namedCharacters) {
-            if (Spells(parts, count, named.name))
+            if (Spells(dotted, named.name))
                 return Known{Meaning::Text, 0, named.characters};
         }
-        if (Spells(parts, count, CodeName(spelling.wideCode)))
+        if (Spells(dotted, CodeName(spelling.wideCode)))
             return Known{Meaning::ChrW};
-        if (Spells(parts, count, CodeName(spelling.narrowCode)))
+        if (Spells(dotted, CodeName(spelling.narrowCode)))
             code = Known{Meaning::Chr};
     }
     return code;

@@ -187,6 +187,10 @@ void TestReader::handWritten_data()
              .buttons = {1},
              .more = {.defaultText = u"Guest", .xPos = 100, .yPos = 200}}
         << false << R"(strName = InputBox("Your name?","Sign in","Guest", 100, 200))";
+    QTest::newRow("VB6's InputBox$")
+        << R"(strName = VBA.InputBox$("Name?"))"
+        << D{.strLine1 = u"Name?", .strVariable = u"strName", .kind = input, .buttons = {1}}
+        << false << R"(strName = InputBox("Name?",""))";
     QTest::newRow("input box, empty positions") << R"(s = InputBox("Name?","T", , 100))"
                                                 << D{.strTitle = u"T",
                                                      .strLine1 = u"Name?",
