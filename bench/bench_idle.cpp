@@ -69,6 +69,8 @@ void AboutIdle(benchmark::State &state)
             state.SkipWithError("Help > About showed no aboutFrm");
             return;
         }
+        // Opening it, the main window greying out included, is not idling.
+        QTest::qWait(200);
         withAbout.push_back(IdleCpuMs());
         about->close();
         QTest::qWait(100);
