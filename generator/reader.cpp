@@ -208,6 +208,24 @@ std::optional<Known> Lookup(const Chain &chain)
     return std::nullopt;
 }
 
+// Cheap first test for the names the reader looks for among all others.
+bool MayCallBox(const Chain &chain)
+{
+    for (const OtherName &other : kOtherNames) {
+        if (other.known.meaning == Meaning::Call && SameName(chain.back(), other.name))
+            return true;
+    }
+    return false;
+}
+
+std::optional<Known> LookupCall(const Chain &chain)
+{
+    std::optional<Known> known = MayCallBox(chain) ? Lookup(chain) : std::nullopt;
+    if (known && known->meaning != Meaning::Call)
+        known.reset();
+    return known;
+}
+
 // ---------------------------------------------------------------- tokens
 
 enum class Tok
@@ -750,9 +768,9 @@ private:
             case Tok::Name: {
                 const Token first = m_token;
                 const Chain chain = ReadChain();
-                const std::optional<Known> known = member ? std::nullopt : Lookup(chain);
+                const std::optional<Known> known = member ? std::nullopt : LookupCall(chain);
                 member = false;
-                if (known && known->meaning == Meaning::Call)
+                if (known)
                     return ReadCall(first, known->kind, place,
                                     place == Place::Assigned ? target : std::u16string());
                 place = Next(place, chain, target);
@@ -1290,8 +1308,7 @@ private:
                 continue;
             case Tok::Name: {
                 const Chain chain = ReadChain();
-                const std::optional<Known> known = member ? std::nullopt : Lookup(chain);
-                if (known && known->meaning == Meaning::Call)
+                if (!member && LookupCall(chain))
                     return true;
                 member = false;
                 continue;
