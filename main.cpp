@@ -2,6 +2,9 @@
 #include "qt_platform.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +26,38 @@ bool NoDisplay()
 #endif
 }
 
+void DescribeCommandLine(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Writes ready-to-paste Visual Basic MsgBox and InputBox lines.\n"
+                       "Describe the dialog in the window; Copy puts its line on the clipboard."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// Help and version are answered before any window exists, so they work
+// without a display too.
+bool AsksForHelpOrVersion(QCommandLineParser &parser, int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    parser.parse(arguments);
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Tasvorin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    if (AsksForHelpOrVersion(parser, argc, argv)) {
+        QCoreApplication app(argc, argv);
+        parser.process(app);
+    }
     if (NoDisplay()) {
         std::fputs("Tasvorin needs a graphical display and none was found: run it from a desktop "
                    "session, or start a virtual one with 'Xvfb :99 &' and run it with "
@@ -35,9 +66,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tasvorin"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tasvorin"));
+    parser.process(app);
 
     tasvorin::QtPlatform platform;
     tasvorin::MainFrm window(platform);

@@ -2,11 +2,11 @@
 # Drives the real program on a private X display: keys from outside, the
 # clipboard read back by another process, a code style chosen through the
 # Options menu and found again by the next run; Alt+E must end each run.
-# Usage: e2e_clipboard.sh path/to/tasvorin
+# Usage: e2e_clipboard.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 
-APP=$1
+APP=("$@")
 SKIP=77
 
 fail() {
@@ -39,11 +39,12 @@ if ! start_xvfb "$WORK"; then
     exit $SKIP
 fi
 
-# Its settings go to a folder of its own, never the user's.
+# Its settings go to a folder of its own, never the user's (under Wine, to
+# the scratch prefix's registry).
 export XDG_CONFIG_HOME="$WORK/config"
 
 start_app() {
-    "$APP" 2>"$WORK/app.log" &
+    "${APP[@]}" 2>"$WORK/app.log" &
     APP_PID=$!
     WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
         fail "the window did not appear; program output: $(cat "$WORK/app.log")"
@@ -95,6 +96,16 @@ expect_clipboard 'Select Case MsgBox("Say ""hi"" <i>", vbOKCancel + vbInformatio
     Case vbCancel
 End Select'
 end_app
+
+# Windows keeps a copied text after its program ends; X hands it on only
+# where a clipboard manager runs.
+if [ "${E2E_CLIPBOARD_OUTLIVES_PROGRAM:-0}" = 1 ]; then
+    expect_clipboard 'Select Case MsgBox("Say ""hi"" <i>", vbOKCancel + vbInformation,"Greeting")
+    Case vbOK
+    Case vbCancel
+End Select'
+    echo "the line stayed on the clipboard after the program ended"
+fi
 
 # The next run writes the same style; what the dialog was is not kept.
 start_app

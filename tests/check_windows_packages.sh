@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Windows packages that scripts/windows.sh leaves in build-win/package/:
+# the zip holds the program folder; the installer, run silently in a scratch
+# Wine prefix (wine_prefix.sh) without administrator rights, puts that folder
+# under the user's programs with a Start-menu shortcut and an uninstall entry.
+# Started through the shortcut, the installed program opens its window and
+# loads every library that was installed, from there; the uninstaller then
+# takes all of it away again.
+# Usage: check_windows_packages.sh build-win/package/tasvorin-<version>-win64
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+
+NAME=$(basename "$1")
+ZIP="$1.zip"
+SETUP="$1-setup.exe"
+KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tasvorin'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+for file in "$ZIP" "$SETUP"; do
+    [ -f "$file" ] || fail "$file is missing; scripts/windows.sh makes it"
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Only what the installed folder holds may be found.
+unset WINEPATH
+
+listing=$(unzip -Z1 "$ZIP")
+for file in tasvorin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    grep -qx "$NAME/$file" <<<"$listing" || fail "the zip lacks $NAME/$file"
+done
+echo "the zip holds $NAME/ with the program, Qt, its plugins and the runtime"
+
+start_xvfb "$WORK" || fail "Xvfb could not be started: $(cat "$WORK/xvfb.log")"
+wine "$SETUP" /S || fail "the installer ended with status $?"
+users="$WINEPREFIX/drive_c/users/$(id -un)"
+dir="$users/AppData/Local/Programs/Tasvorin"
+shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tasvorin.lnk"
+[ -f "$dir/tasvorin.exe" ] || fail "no tasvorin.exe under the user's programs"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+version=${NAME#tasvorin-}
+version=${version%-win64}
+wine reg query "$KEY" /v DisplayVersion 2>/dev/null | grep -qF "$version" ||
+    fail "no uninstall entry for version $version in $KEY"
+echo "installed without administrator rights, with a shortcut and an uninstall entry"
+
+WINEDEBUG=+loaddll wine start /unix "$shortcut" 2>"$WORK/loaddll.log"
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+    fail "the installed program opened no window"
+(cd "$dir" && find . -name '*.dll' | sed 's|^\./||') >"$WORK/installed"
+while read -r dll; do
+    grep -qiF "Programs\\\\Tasvorin\\\\${dll//\//\\\\}\"" "$WORK/loaddll.log" ||
+        fail "the installed program did not load its $dll"
+done <"$WORK/installed"
+echo "started through the shortcut; it loads all $(wc -l <"$WORK/installed") installed libraries from there"
+xdotool windowfocus --sync "$window"
+xdotool key alt+e
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Tasvorin v1\.0$' >/dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Tasvorin v1\.0$' >/dev/null && fail "Alt+E left the window open"
+
+wine "$dir/uninstall.exe" /S
+# The uninstaller runs on from a copy of itself; the session ends after it.
+timeout 60 wineserver --wait || fail "the uninstaller did not finish"
+[ ! -e "$dir" ] || fail "the uninstaller left $(cd "$dir" && find . | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
+wine reg query "$KEY" >/dev/null 2>&1 && fail "the uninstaller left $KEY"
+echo "the uninstaller removed the folder, the shortcut and the uninstall entry"
