@@ -8,7 +8,6 @@ stage "Windows tests under Wine"
 WORK=$(mktemp -d)
 XVFB_PID=
 cleanup() {
-    WINEPREFIX="$WORK/prefix" wineserver -k 2>/dev/null || true
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$WORK"
@@ -19,9 +18,6 @@ source "$ROOT/scripts/xvfb.sh"
 # Wine opens windows even for Qt's offscreen platform, so the test programs
 # get a display of their own; the tests that drive windows start theirs.
 start_xvfb "$WORK" || { cat "$WORK/xvfb.log"; exit 1; }
-export WINEPREFIX="$WORK/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1
-wineserver --wait
 
 windows_path() {
     echo "Z:${1//\//\\}"

@@ -17,12 +17,14 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja
 cmake --build "$BUILD" --parallel --target tasvorin_host_tools
 
 stage "Windows build: build-win/"
+# Qt's translations are the same files on every platform; the cross Qt has
+# none, so Debian's (qt6-translations-l10n, from setup.sh) go with it.
 cmake -S "$ROOT" -B "$WIN_BUILD" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine)" \
     -DTASVORIN_HOST_TOOLS="$BUILD/tasvorin_host_tools.cmake" \
-    -DTASVORIN_BUILD_BENCHMARKS=OFF
+    -DTASVORIN_BUILD_BENCHMARKS=OFF \
+    -DTASVORIN_QT_TRANSLATIONS_DIR=/usr/share/qt6/translations
 cmake --build "$WIN_BUILD" --parallel
 
 stage "Windows packages: build-win/package/"

@@ -37,10 +37,11 @@ unset WINEPATH
 
 listing=$(unzip -Z1 "$ZIP")
 for file in tasvorin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+    translations/qtbase_de.qm; do
     grep -qx "$NAME/$file" <<<"$listing" || fail "the zip lacks $NAME/$file"
 done
-echo "the zip holds $NAME/ with the program, Qt, its plugins and the runtime"
+echo "the zip holds $NAME/ with the program, Qt, its plugins, translations and the runtime"
 
 start_xvfb "$WORK" || fail "Xvfb could not be started: $(cat "$WORK/xvfb.log")"
 wine "$SETUP" /S || fail "the installer ended with status $?"

@@ -35,6 +35,14 @@ struct Control
     const char *name; // empty: a decorative picture
 };
 
+// Qt names a combo box by its current item where AT-SPI reads it (its buddy
+// labels it there), and by its own accessible name for UI Automation.
+#ifdef Q_OS_WIN
+constexpr const char *kDefaultButtonName = "Default button";
+#else
+constexpr const char *kDefaultButtonName = "First (Yes)";
+#endif
+
 // Every control a reader can reach, in the order it walks them. A control is
 // known by its objectName; a menu's entry in the menu bar by the menu's, the
 // tabs by the strip's and their index.
@@ -102,11 +110,10 @@ constexpr Control kReaderSees[] = {
     {"aboutFrm", "Label2", QAccessible::StaticText, "The Tasvorin team"},
     {"aboutFrm", "Command1", QAccessible::Button, "Close"},
 
-    // A combo box is named by its current item, and labelled by its buddy.
     {"moreOptionsDlg", "moreOptionsDlg", QAccessible::Dialog, "More Dialog Options"},
     {"moreOptionsDlg", "fraMsgBox", QAccessible::Grouping, "Message box"},
     {"moreOptionsDlg", "lblDefaultButton", QAccessible::StaticText, "Default button:"},
-    {"moreOptionsDlg", "cboDefaultButton", QAccessible::ComboBox, "First (Yes)"},
+    {"moreOptionsDlg", "cboDefaultButton", QAccessible::ComboBox, kDefaultButtonName},
     {"moreOptionsDlg", "lblModality", QAccessible::StaticText, "Modality:"},
     {"moreOptionsDlg", "optApplicationModal", QAccessible::RadioButton, "Application modal"},
     {"moreOptionsDlg", "optSystemModal", QAccessible::RadioButton, "System modal"},

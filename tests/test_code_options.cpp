@@ -284,6 +284,10 @@ void TestCodeOptions::unknownSavedValuesMeanDefaults()
 
 void TestCodeOptions::settingsStayInTheirOwnFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP(
+        "Windows keeps them in the registry; under Wine each test has a scratch prefix of its own");
+#endif
     choose({"mnuDialectVbNet", "mnuCodePane"});
     QVERIFY(QFileInfo::exists(m_settings.file()));
     QSettings saved(m_settings.file(), QSettings::IniFormat);

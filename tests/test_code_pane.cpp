@@ -254,7 +254,12 @@ void TestCodePane::readOnlyFixedWidthText()
     QVERIFY(code->isReadOnly());
     QCOMPARE(code->accessibleName(), QStringLiteral("Code"));
     QCOMPARE(code->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    QVERIFY(QFontInfo(code->font()).fixedPitch());
+#ifdef Q_OS_WIN
+    // Qt's offscreen platform on Windows knows no fixed-width system font;
+    // the real one names Courier New.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+#endif
+        QVERIFY(QFontInfo(code->font()).fixedPitch());
 
     const QString shown = code->toPlainText();
     code->setFocus();
