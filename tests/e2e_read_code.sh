@@ -3,11 +3,11 @@
 # on the real clipboard by another process, read into the window with
 # Ctrl+Shift+V, copied with Alt+C and read back; a line the reader refuses
 # shows its message and leaves the form as it was.
-# Usage: e2e_read_code.sh path/to/tasvorin
+# Usage: e2e_read_code.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 
-APP=$1
+APP=("$@")
 SKIP=77
 
 fail() {
@@ -42,7 +42,7 @@ fi
 # The user's saved preferences must not change what Copy writes.
 export XDG_CONFIG_HOME="$WORK/config"
 
-"$APP" 2>"$WORK/app.log" &
+"${APP[@]}" 2>"$WORK/app.log" &
 APP_PID=$!
 WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
     fail "the window did not appear; program output: $(cat "$WORK/app.log")"
