@@ -101,6 +101,8 @@ private slots:
     void optionalArguments();
     void workedExamples_data();
     void workedExamples();
+    void promptSplit_data();
+    void promptSplit();
 };
 
 void TestStatement::statement_data()
@@ -572,6 +574,42 @@ void TestStatement::workedExamples()
     const CodeStyle style{named, ResultForm(result), Dialect(dialect), asciiSafe};
     const GeneratedStatement s = BuildStatement(WorkedExample(example), style);
     QCOMPARE(Q(BuildCode(s)), code);
+}
+
+// The code shows the prompt, not where its lines were split: read back, a
+// line feed inside a line starts the next box.
+void TestStatement::promptSplit_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("sameAs");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("CR ends a line") << QStringList{"a\r", "b", ""} << QStringList{"a\r\nb", "", ""}
+                                    << R"(MsgBox("a"+vbCrLf+"b", vbOKOnly,""))";
+    QTest::newRow("CR ends the last line")
+        << QStringList{"a", "b\r", ""} << QStringList{"a\nb\r", "", ""}
+        << R"(MsgBox("a"+vbLf+"b"+vbCr, vbOKOnly,""))";
+    QTest::newRow("CR CR, then the joint")
+        << QStringList{"\r\r", "\r\n", "c"} << QStringList{"\r\r\n\r\n\nc", "", ""}
+        << R"(MsgBox(vbCr+vbCrLf+vbCrLf+vbLf+"c", vbOKOnly,""))";
+}
+
+void TestStatement::promptSplit()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, sameAs);
+    QFETCH(QString, code);
+
+    const CodeStyle named{.namedConstants = true};
+    const auto built = [&](const QStringList &texts) {
+        DialogDescription d;
+        d.strLine1 = texts[0].toStdU16String();
+        d.strLine2 = texts[1].toStdU16String();
+        d.strLine3 = texts[2].toStdU16String();
+        return Q(BuildStatement(d, named).strCode);
+    };
+    QCOMPARE(built(lines), code);
+    QCOMPARE(built(sameAs), code);
 }
 
 QTEST_APPLESS_MAIN(TestStatement)
