@@ -1,13 +1,20 @@
+#include "editor_handoff.h"
 #include "main_frm.h"
 #include "qt_platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -33,6 +40,15 @@ void DescribeCommandLine(QCommandLineParser &parser)
                        "Describe the dialog in the window; Copy puts its line on the clipboard."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("stdout"),
+                      QStringLiteral("Copy also writes the code to standard output and ends the "
+                                     "program with status 0; leaving any other way writes "
+                                     "nothing and ends it with status 1.\n"
+                                     "Example, in Vim: :r !tasvorin --stdout")});
+    parser.addOption({QStringLiteral("edit"),
+                      QStringLiteral("Reads a MsgBox or InputBox call from standard input into "
+                                     "the form first, then works as --stdout.\n"
+                                     "Example, in Vim: :'<,'>!tasvorin --edit")});
 }
 
 // Help and version are answered before any window exists, so they work
@@ -44,6 +60,24 @@ bool AsksForHelpOrVersion(QCommandLineParser &parser, int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     parser.parse(arguments);
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
+}
+
+// An editor that runs the program takes its standard output and exit status.
+int HandToEditor(tasvorin::MainFrm &window, tasvorin::Platform &platform, bool readInput)
+{
+#ifdef Q_OS_WIN
+    // Bytes as they are: the Text mode below writes the line endings.
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+#endif
+    QFile out;
+    out.open(1, QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered);
+    auto *handoff = new tasvorin::EditorHandoff(window, platform, out);
+    window.show();
+    if (QFile in; readInput && in.open(0, QIODevice::ReadOnly))
+        handoff->readCode(in);
+    QApplication::exec();
+    return handoff->exitStatus();
 }
 
 } // namespace
@@ -71,6 +105,9 @@ int main(int argc, char *argv[])
 
     tasvorin::QtPlatform platform;
     tasvorin::MainFrm window(platform);
+    const bool edit = parser.isSet(QStringLiteral("edit"));
+    if (edit || parser.isSet(QStringLiteral("stdout")))
+        return HandToEditor(window, platform, edit);
     window.show();
     return app.exec();
 }

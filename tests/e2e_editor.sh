@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The program as an editor runs it: a call piped in with --edit, the code
+# Copy gives read back from its standard output, and the exit status. Own
+# Xvfb display, keys from xdotool.
+# Usage: e2e_editor.sh [launcher] path/to/tasvorin [arguments]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+
+APP=("$@")
+SKIP=77
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+command -v Xvfb >/dev/null || {
+    echo "SKIP: Xvfb is not installed, so no X display can be started for the end-to-end test"
+    exit $SKIP
+}
+for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+if ! start_xvfb "$WORK"; then
+    echo "SKIP: Xvfb could not be started, so the end-to-end test cannot run. Its log:"
+    cat "$WORK/xvfb.log"
+    exit $SKIP
+fi
+
+# The user's saved code style must not change what Copy writes.
+export XDG_CONFIG_HOME="$WORK/config"
+
+# start_edit PRINTF_ARGS...: pipes what printf prints into "tasvorin --edit"
+# and waits for its window, which then has the focus. Sets APP_PID and WINDOW.
+start_edit() {
+    # printf runs as the other end of a real pipe, as an editor's filter does.
+    # shellcheck disable=SC2059
+    "${APP[@]}" --edit < <(printf "$@") >"$WORK/out" 2>"$WORK/app.log" &
+    APP_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+        fail "the window did not appear; program output: $(cat "$WORK/app.log")"
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+# finish STATUS OUTPUT: the program must end with STATUS, having written
+# exactly OUTPUT (no newline added) to its standard output.
+finish() {
+    local expected_status=$1 expected_output=$2
+    for _ in $(seq 50); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs"
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq "$expected_status" ] ||
+        fail "the program ended with status $status, expected $expected_status"
+    printf '%s' "$expected_output" | cmp -s - "$WORK/out" ||
+        fail "standard output held '$(cat "$WORK/out")', expected '$expected_output'"
+    echo "status $status, output '$expected_output'"
+}
+
+# From the tab strip, six Tabs pass the command buttons and the button
+# options and reach the title, whose text is then selected.
+start_edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 'Answer'
+xdotool key alt+c
+finish 0 'x = MsgBox("Hi", 4,"Answer")'
+
+start_edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+xdotool key alt+e
+finish 1 ''
+
+# Latin-1 bytes: a message box comes up over the window (its text is
+# checked by test_editor_handoff), and the form is as it starts.
+start_edit 'x = MsgBox("Gr\374\337e")'
+BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+    fail "no message about the input appeared"
+echo "message box shown"
+xdotool windowfocus --sync "$BOX"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Tasvorin$' >/dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Tasvorin$' >/dev/null && fail "Return left the message box open"
+xdotool windowfocus --sync "$WINDOW"
+xdotool key alt+c
+finish 0 'Message = MsgBox(" ", 64,"Title comes here...")'
