@@ -42,12 +42,15 @@ fi
 # The user's saved code style must not change what Copy writes.
 export XDG_CONFIG_HOME="$WORK/config"
 
-# start_edit PRINTF_ARGS...: pipes what printf prints into "tasvorin --edit"
-# and waits for its window, which then has the focus. Sets APP_PID and WINDOW.
-start_edit() {
+# start_app OPTION PRINTF_ARGS...: pipes what printf prints into
+# "tasvorin OPTION" and waits for its window, which then has the focus. Sets
+# APP_PID and WINDOW.
+start_app() {
+    local option=$1
+    shift
     # printf runs as the other end of a real pipe, as an editor's filter does.
     # shellcheck disable=SC2059
-    "${APP[@]}" --edit < <(printf "$@") >"$WORK/out" 2>"$WORK/app.log" &
+    "${APP[@]}" "$option" < <(printf "$@") >"$WORK/out" 2>"$WORK/app.log" &
     APP_PID=$!
     WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
         fail "the window did not appear; program output: $(cat "$WORK/app.log")"
@@ -75,19 +78,19 @@ finish() {
 
 # From the tab strip, six Tabs pass the command buttons and the button
 # options and reach the title, whose text is then selected.
-start_edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
 xdotool type --delay 20 'Answer'
 xdotool key alt+c
 finish 0 'x = MsgBox("Hi", 4,"Answer")'
 
-start_edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
 xdotool key alt+e
 finish 1 ''
 
 # Latin-1 bytes: a message box comes up over the window (its text is
 # checked by test_editor_handoff), and the form is as it starts.
-start_edit 'x = MsgBox("Gr\374\337e")'
+start_app --edit 'x = MsgBox("Gr\374\337e")'
 BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
     fail "no message about the input appeared"
 echo "message box shown"
@@ -101,3 +104,13 @@ xdotool search --onlyvisible --name '^Tasvorin$' >/dev/null && fail "Return left
 xdotool windowfocus --sync "$WINDOW"
 xdotool key alt+c
 finish 0 'Message = MsgBox(" ", 64,"Title comes here...")'
+
+# --stdout alone reads nothing: a call piped in is not read. A form of several
+# lines, Options > Result > Select Case by its access keys, ends its lines as
+# the system does.
+start_app --stdout '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+xdotool key --delay 150 alt+o r s
+xdotool key alt+c
+EOL=$'\n'
+if [ "${E2E_EDITOR_CRLF:-0}" = 1 ]; then EOL=$'\r\n'; fi
+finish 0 "Select Case MsgBox(\" \", 64,\"Title comes here...\")${EOL}    Case vbOK${EOL}End Select"
