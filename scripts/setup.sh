@@ -14,6 +14,10 @@ PACKAGES=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
 )
+# Only the Windows build (windows-setup.sh) installs these.
+WINDOWS_PACKAGES=(
+    mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xz-utils
+)
 
 install_missing() {
     local missing=()

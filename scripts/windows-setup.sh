@@ -2,7 +2,6 @@
 # tools, then builds Qt for Windows from Debian's own qtbase sources once into a
 # cache outside the clone. Sets QT_WIN (the cross Qt's prefix) and WIN_BUILD.
 
-WIN_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip dpkg-dev xz-utils)
 WIN_BUILD="$ROOT/build-win"
 QT_WIN_SOURCE_PACKAGE=qt6-base
 
@@ -86,7 +85,7 @@ build_qt_win() {
 }
 
 enable_deb_src
-install_missing "${WIN_PACKAGES[@]}"
+install_missing "${WINDOWS_PACKAGES[@]}"
 mkdir -p "$(win_cache_root)"
 # Qt's host tools come from the host Qt, so the sources are of its exact version.
 QT_WIN_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
