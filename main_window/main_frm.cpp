@@ -442,7 +442,7 @@ MainFrm::describe(const std::function<std::u16string(std::u16string_view)> &text
     description.strLine2 = typed(txtLine2);
     description.strLine3 = typed(txtLine3);
     description.strVariable = typed(txtVar);
-    description.kind = tbsEerste->currentIndex() == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
+    description.kind = boxKind();
     description.buttons = ButtonSet{optButtonGroup->checkedId()};
     if (const int icon = optImgGroup->checkedId(); icon >= 0)
         description.icon = IconChoice{icon};
@@ -475,6 +475,11 @@ void MainFrm::WriteDescription(const DialogDescription &description)
     // After the buttons: a default button their set does not show is kept
     // as given, as ReadDescription must give it back.
     m_more = description.more;
+}
+
+BoxKind MainFrm::boxKind() const
+{
+    return tbsEerste->currentIndex() == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
 }
 
 void MainFrm::keepDefaultButtonShown()
@@ -585,8 +590,7 @@ void MainFrm::mnuExit_Click()
 
 void MainFrm::mnuMoreOptions_Click()
 {
-    MoreOptionsDialog dialog(m_more, ReadDescription().kind, ButtonSet{optButtonGroup->checkedId()},
-                             this);
+    MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()}, this);
     if (dialog.exec() == QDialog::Accepted) {
         m_more = dialog.options();
         updateCodePane();

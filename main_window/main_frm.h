@@ -75,6 +75,7 @@ private:
     void createControls(QWidget *client);
     void setTabOrder();
     void setTabPicture(int tab, int picture);
+    BoxKind boxKind() const;
     void keepDefaultButtonShown();
     // What the controls describe, each text passed through text on the way.
     DialogDescription
