@@ -18,32 +18,6 @@ using namespace tasvorin;
 
 namespace {
 
-constexpr std::size_t kLongLineUnits = 10 * 1024 * 1024;
-constexpr int kRepetitions = 5;
-
-DialogDescription SmallDescription()
-{
-    DialogDescription d;
-    d.strTitle = u"Greeting";
-    d.strLine1 = u"Hello";
-    d.strLine2 = u"How are you today?";
-    d.strVariable = u"intAnswer";
-    d.buttons = ButtonSet{2};
-    d.icon = IconChoice{2};
-    return d;
-}
-
-DialogDescription LongDescription()
-{
-    constexpr std::u16string_view kProse = u"The quick brown fox jumps over the lazy dog. ";
-    DialogDescription d = SmallDescription();
-    d.strLine1.clear();
-    d.strLine1.reserve(kLongLineUnits);
-    while (d.strLine1.size() < kLongLineUnits)
-        d.strLine1 += kProse.substr(0, kLongLineUnits - d.strLine1.size());
-    return d;
-}
-
 constexpr CodeStyle kStyled{.namedConstants = true, .asciiSafe = true};
 
 void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch,

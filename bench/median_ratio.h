@@ -1,16 +1,45 @@
-// What the generator and reader benchmarks share: timing one call at a time
-// with its input made and its result freed off the clock, and the medians
-// kept for the closing ratio.
+// What the generator and reader benchmarks share: the descriptions they
+// time, timing one call at a time with its input made and its result freed
+// off the clock, and the medians kept for the closing ratio.
 #pragma once
+
+#include "dialog_description.h"
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tasvorin {
+
+inline constexpr std::size_t kLongLineUnits = 10 * 1024 * 1024;
+inline constexpr int kRepetitions = 5;
+
+inline DialogDescription SmallDescription()
+{
+    DialogDescription d;
+    d.strTitle = u"Greeting";
+    d.strLine1 = u"Hello";
+    d.strLine2 = u"How are you today?";
+    d.strVariable = u"intAnswer";
+    d.buttons = ButtonSet{2};
+    d.icon = IconChoice{2};
+    return d;
+}
+
+inline DialogDescription LongDescription()
+{
+    constexpr std::u16string_view kProse = u"The quick brown fox jumps over the lazy dog. ";
+    DialogDescription d = SmallDescription();
+    d.strLine1.clear();
+    d.strLine1.reserve(kLongLineUnits);
+    while (d.strLine1.size() < kLongLineUnits)
+        d.strLine1 += kProse.substr(0, kLongLineUnits - d.strLine1.size());
+    return d;
+}
 
 // The main window reads a fresh description for each command, moves it in,
 // and only then lets its previous statement go. Inputs are made, and results
