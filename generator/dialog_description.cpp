@@ -1,5 +1,7 @@
 #include "dialog_description.h"
 
+#include "dialects.h"
+
 namespace tasvorin {
 
 std::int16_t ButtonCode(ButtonSet buttons)
@@ -18,8 +20,7 @@ std::int16_t IconCode(IconChoice icon)
 
 int ButtonCount(ButtonSet buttons, bool helpButton)
 {
-    const bool known = buttons.index >= 0 && buttons.index < int(kButtonCounts.size());
-    return (known ? kButtonCounts[buttons.index] : 1) + (helpButton ? 1 : 0);
+    return int(ButtonResults(ButtonCode(buttons)).size()) + (helpButton ? 1 : 0);
 }
 
 int DefaultButton(const DialogDescription &description)

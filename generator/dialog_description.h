@@ -19,9 +19,6 @@ enum class BoxKind
 inline constexpr std::array<std::int16_t, 6> kButtonCodes{0, 1, 4, 5, 3, 2};
 inline constexpr std::array<std::int16_t, 4> kIconCodes{64, 32, 48, 16};
 
-// How many buttons each set shows, in the same order.
-inline constexpr std::array<int, 6> kButtonCounts{1, 2, 2, 2, 3, 3};
-
 // Index of the selected button option, 0 to 5.
 struct ButtonSet
 {

@@ -1,6 +1,7 @@
 #include "more_options_dialog.h"
 
 #include "accessibility.h"
+#include "dialects.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,32 +20,17 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace tasvorin {
 namespace {
 
 constexpr std::array<const char *, 4> kOrdinals{"First", "Second", "Third", "Fourth"};
 
-// The buttons each set of the main window shows, in the same order.
-constexpr std::array<std::array<const char *, 3>, 6> kSetButtons{{
-    {"OK"},
-    {"OK", "Cancel"},
-    {"Yes", "No"},
-    {"Retry", "Cancel"},
-    {"Yes", "No", "Cancel"},
-    {"Abort", "Retry", "Ignore"},
-}};
-static_assert(kSetButtons.size() == kButtonCounts.size());
-static_assert([] {
-    for (std::size_t i = 0; i < kSetButtons.size(); ++i) {
-        int count = 0;
-        for (const char *caption : kSetButtons[i])
-            count += caption != nullptr;
-        if (count != kButtonCounts[i])
-            return false;
-    }
-    return true;
-}());
+// A button's caption by the result it gives, vbOK 1 .. vbNo 7.
+constexpr std::array<const char *, 8> kResultCaptions{
+    nullptr, "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No",
+};
 
 constexpr char kHelpRule[] = "The help file and the context number go together: give both or "
                              "neither.";
@@ -54,10 +40,9 @@ constexpr char kInputBoxOnly[] = "These apply to an input box only.";
 // The caption of button index of the set, Help after the set's own.
 QString ButtonCaption(ButtonSet buttons, int index)
 {
-    const bool known = buttons.index >= 0 && buttons.index < int(kSetButtons.size());
-    const std::array<const char *, 3> &captions = kSetButtons[known ? buttons.index : 0];
-    if (index < int(captions.size()) && captions[index] != nullptr)
-        return QString::fromLatin1(captions[index]);
+    const std::span<const std::int32_t> results = ButtonResults(ButtonCode(buttons));
+    if (index < int(results.size()))
+        return QString::fromLatin1(kResultCaptions[std::size_t(results[index])]);
     return QStringLiteral("Help");
 }
 
