@@ -1,6 +1,5 @@
 #include "about_frm.h"
 
-#include "accessibility.h"
 #include "enter_key.h"
 #include "twips.h"
 
