@@ -8,6 +8,7 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/xvfb.sh"
+source "$ROOT/scripts/x_windows.sh"
 install_missing imagemagick
 BUILD=${1:-$BUILD}
 cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null
@@ -32,7 +33,7 @@ start_xvfb "$WORK" || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2;
 export XDG_CONFIG_HOME="$WORK/config"
 "$BUILD/tasvorin" 2>"$WORK/app.log" &
 APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1)
+WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20)
 # Let the first paint finish.
 sleep 1
 mkdir -p "$(dirname "$OUT")"
@@ -41,7 +42,7 @@ echo "Wrote $OUT"
 
 xdotool windowfocus --sync "$WINDOW"
 xdotool key ctrl+m
-DIALOG=$(timeout 20 xdotool search --sync --onlyvisible --name '^More Dialog Options$' | head -n1)
+DIALOG=$(wait_for_window '^More Dialog Options$' 20)
 sleep 1
 import -window "$DIALOG" "$OUT_MORE"
 echo "Wrote $OUT_MORE"

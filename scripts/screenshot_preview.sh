@@ -7,6 +7,7 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/xvfb.sh"
+source "$ROOT/scripts/x_windows.sh"
 install_missing imagemagick
 LOCALE=${1:-de_DE.UTF-8}
 BUILD=${2:-$BUILD}
@@ -29,7 +30,7 @@ start_xvfb "$WORK" || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2;
 
 env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$LOCALE" "$BUILD/tasvorin" 2>"$WORK/app.log" &
 APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1)
+WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20)
 xdotool windowfocus --sync "$WINDOW"
 sleep 1
 keys() { xdotool key --delay 50 "$@"; }
@@ -40,7 +41,7 @@ xdotool type --delay 20 'Tasvorin'
 keys Tab
 xdotool type --delay 20 'Save the changes?'
 keys Tab Tab Tab Tab Down Return
-PREVIEW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1)
+PREVIEW=$(wait_for_window '^Tasvorin$' 20)
 # Let the first paint finish.
 sleep 1
 mkdir -p "$(dirname "$OUT")"

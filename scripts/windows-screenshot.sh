@@ -6,6 +6,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/xvfb.sh"
+source "$ROOT/scripts/x_windows.sh"
 install_missing imagemagick
 
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build-win/CMakeCache.txt" 2>/dev/null || true)
@@ -20,8 +21,7 @@ shoot() {
     # FreeType, as in the tests: Wine's GDI draws a line edit's text blank on Xvfb.
     wine explorer /desktop=Tasvorin,600x520 "$APP" -platform windows:fontengine=freetype &
     local desktop
-    desktop=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tasvorin - Wine desktop$' |
-        head -n1)
+    desktop=$(wait_for_window '^Tasvorin - Wine desktop$' 30)
     # Let the first paint finish.
     sleep 4
     import -window "$desktop" "$work/desktop.png"
@@ -32,7 +32,7 @@ shoot() {
     rm -rf "$work"
     echo "Wrote $OUT"
 }
-export -f shoot start_xvfb
+export -f shoot start_xvfb visible_windows wait_for_window
 export APP OUT
 unset WINEPATH
 bash "$ROOT/tests/wine_prefix.sh" bash -c shoot

@@ -9,6 +9,7 @@
 # Usage: check_windows_packages.sh build-win/package/tasvorin-<version>-win64
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 
 NAME=$(basename "$1")
 ZIP="$1.zip"
@@ -57,7 +58,7 @@ wine reg query "$KEY" /v DisplayVersion 2>/dev/null | grep -qF "$version" ||
 echo "installed without administrator rights, with a shortcut and an uninstall entry"
 
 WINEDEBUG=+loaddll wine start /unix "$shortcut" 2>"$WORK/loaddll.log"
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+window=$(wait_for_window '^Tasvorin v1\.0$' 30) ||
     fail "the installed program opened no window"
 (cd "$dir" && find . -name '*.dll' | sed 's|^\./||') >"$WORK/installed"
 while read -r dll; do
@@ -67,11 +68,7 @@ done <"$WORK/installed"
 echo "started through the shortcut; it loads all $(wc -l <"$WORK/installed") installed libraries from there"
 xdotool windowfocus --sync "$window"
 xdotool key alt+e
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Tasvorin v1\.0$' >/dev/null || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Tasvorin v1\.0$' >/dev/null && fail "Alt+E left the window open"
+wait_until_gone '^Tasvorin v1\.0$' 10 || fail "Alt+E left the window open"
 
 wine "$dir/uninstall.exe" /S
 # The uninstaller runs on from a copy of itself; the session ends after it.

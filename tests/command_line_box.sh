@@ -6,6 +6,7 @@
 # Usage: command_line_box.sh [launcher] path/to/tasvorin.exe
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 
 APP=("$@")
 fail() {
@@ -35,18 +36,13 @@ for case in "${CASES[@]}"; do
     read -r option expected <<<"$case"
     "${APP[@]}" "$option" 2>"$WORK/app.log" &
     APP_PID=$!
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+    box=$(wait_for_window '^Tasvorin$' 20) ||
         fail "$option showed no message box; program output: $(cat "$WORK/app.log")"
-    if xdotool search --onlyvisible --name '^Tasvorin v' >/dev/null; then
-        fail "$option opened the main window"
-    fi
+    main=$(visible_windows '^Tasvorin v') || fail "the X server could not be searched"
+    [ -z "$main" ] || fail "$option opened the main window"
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    for _ in $(seq 100); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "$option: the program still runs after Enter"
+    wait_for_exit "$APP_PID" 10 || fail "$option: the program still runs after Enter"
     status=0
     wait "$APP_PID" || status=$?
     APP_PID=

@@ -6,6 +6,7 @@
 # Usage: e2e_accessibility.sh path/to/tasvorin
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 
 APP=$1
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -76,7 +77,7 @@ fi
 # Its settings go to a folder of its own, never the user's.
 XDG_CONFIG_HOME="$WORK/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$APP" 2>"$WORK/app.log" &
 APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20) ||
     fail "the window did not appear; program output: $(cat "$WORK/app.log")"
 # Keys typed from outside go to the focused X window; there is no window manager.
 xdotool windowfocus --sync "$WINDOW"

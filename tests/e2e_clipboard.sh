@@ -5,6 +5,7 @@
 # Usage: e2e_clipboard.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 
 APP=("$@")
 SKIP=77
@@ -46,7 +47,7 @@ export XDG_CONFIG_HOME="$WORK/config"
 start_app() {
     "${APP[@]}" 2>"$WORK/app.log" &
     APP_PID=$!
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+    WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20) ||
         fail "the window did not appear; program output: $(cat "$WORK/app.log")"
     xdotool windowfocus --sync "$WINDOW"
 }
@@ -64,11 +65,7 @@ expect_clipboard() {
 
 end_app() {
     xdotool key alt+e
-    for _ in $(seq 50); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs after Alt+E"
+    wait_for_exit "$APP_PID" 5 || fail "the program still runs after Alt+E"
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=

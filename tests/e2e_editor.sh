@@ -5,6 +5,7 @@
 # Usage: e2e_editor.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 
 APP=("$@")
 SKIP=77
@@ -52,7 +53,7 @@ start_app() {
     # shellcheck disable=SC2059
     "${APP[@]}" "$option" < <(printf "$@") >"$WORK/out" 2>"$WORK/app.log" &
     APP_PID=$!
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+    WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20) ||
         fail "the window did not appear; program output: $(cat "$WORK/app.log")"
     xdotool windowfocus --sync "$WINDOW"
 }
@@ -61,11 +62,7 @@ start_app() {
 # exactly OUTPUT (no newline added) to its standard output.
 finish() {
     local expected_status=$1 expected_output=$2
-    for _ in $(seq 50); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs"
+    wait_for_exit "$APP_PID" 5 || fail "the program still runs"
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=
@@ -91,16 +88,12 @@ finish 1 ''
 # Latin-1 bytes: a message box comes up over the window (its text is
 # checked by test_editor_handoff), and the form is as it starts.
 start_app --edit 'x = MsgBox("Gr\374\337e")'
-BOX=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+BOX=$(wait_for_window '^Tasvorin$' 20) ||
     fail "no message about the input appeared"
 echo "message box shown"
 xdotool windowfocus --sync "$BOX"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Tasvorin$' >/dev/null || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Tasvorin$' >/dev/null && fail "Return left the message box open"
+wait_until_gone '^Tasvorin$' 5 || fail "Return left the message box open"
 xdotool windowfocus --sync "$WINDOW"
 xdotool key alt+c
 finish 0 'Message = MsgBox(" ", 64,"Title comes here...")'
