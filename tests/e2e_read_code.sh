@@ -6,6 +6,7 @@
 # Usage: e2e_read_code.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 
 APP=("$@")
 SKIP=77
@@ -44,7 +45,7 @@ export XDG_CONFIG_HOME="$WORK/config"
 
 "${APP[@]}" 2>"$WORK/app.log" &
 APP_PID=$!
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin v1\.0$' | head -n1) ||
+WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20) ||
     fail "the window did not appear; program output: $(cat "$WORK/app.log")"
 xdotool windowfocus --sync "$WINDOW"
 
@@ -78,9 +79,24 @@ copy_expecting() {
 # The message titled Tasvorin; Return closes it.
 close_message() {
     local message
-    message=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tasvorin$' | head -n1) ||
+    message=$(wait_for_window '^Tasvorin$' 20) ||
         fail "no message said $1"
     xdotool windowfocus --sync "$message" key Return
+    # Under Wine the window takes keys again only once the message has gone.
+    wait_until_gone '^Tasvorin$' 10 || fail "Return left the message open"
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+# Nothing shows that a read is done, and the clipboard must not change
+# before; the read happens as its key is handled, so a dialog asked for by
+# the next key shows after it.
+wait_for_read() {
+    local dialog
+    xdotool key ctrl+m
+    dialog=$(wait_for_window '^More Dialog Options$' 20) ||
+        fail "Ctrl+M opened no More Dialog Options dialog"
+    xdotool windowfocus --sync "$dialog" key Escape
+    wait_until_gone '^More Dialog Options$' 10 || fail "Escape left the dialog open"
     xdotool windowfocus --sync "$WINDOW"
 }
 
@@ -96,12 +112,11 @@ copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")
 copy_expecting "$copied"
 
 # What Copy wrote reads back to the same form, even into a cleared one.
-put_on_clipboard "$copied"
 xdotool key alt+a
-sleep 0.5
+copy_expecting 'Message = MsgBox(" ", 64,"")'
+put_on_clipboard "$copied"
 xdotool key ctrl+shift+v
-# Nothing shows that the read is done; a second is ample for one short line.
-sleep 1
+wait_for_read
 copy_expecting "$copied"
 
 # A refusal shows its message; the form stays as it was.
@@ -111,11 +126,7 @@ close_message "why the line was refused"
 copy_expecting "$copied"
 
 xdotool key alt+e
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program still runs after Alt+E"
+wait_for_exit "$APP_PID" 5 || fail "the program still runs after Alt+E"
 status=0
 wait "$APP_PID" || status=$?
 APP_PID=
