@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows gate: builds and packages as windows.sh does, then runs the
 # Windows build's tests under Wine (see README) and ends with their CTest
-# summary; exits non-zero on any failure.
+# summary; exits non-zero on any failure. Arguments go to that ctest, e.g.
+# -R 'e2e|check_windows|command_line' --repeat until-fail:3
 source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 
 stage "Windows tests under Wine"
@@ -30,4 +31,4 @@ WINEPATH="$(windows_path "$QT_WIN/bin");$(windows_path "$runtime");$(windows_pat
 export WINEPATH Qt_Qpa_FontDir=Z:/usr/share/fonts/truetype/dejavu
 
 cd "$WIN_BUILD"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --parallel "$(nproc)" "$@"
