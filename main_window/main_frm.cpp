@@ -53,7 +53,7 @@ constexpr char kMessageTitle[] = "Tasvorin"; // of every message of our own
 // Reading code: a refusal says what and where; the form stays as it was.
 constexpr std::int32_t kNotReadStyle = 48; // exclamation, OK
 constexpr char kMoreCallsPrompt[] =
-    "The clipboard holds more than one MsgBox or InputBox call; the first one was read.";
+    "The code holds more than one MsgBox or InputBox call; the first one was read.";
 constexpr std::int32_t kMoreCallsStyle = 64; // information, OK
 
 void SelectWholeText(QLineEdit *box)

@@ -265,7 +265,7 @@ void TestEditorHandoff::inputFillsTheForm_data()
     QTest::newRow("two calls")
         << QByteArray("x = MsgBox(\"One\")\ny = MsgBox(\"Two\")")
         << QStringLiteral(R"(x = MsgBox("One", 0,""))")
-        << QStringLiteral("The clipboard holds more than one MsgBox or InputBox call; the first "
+        << QStringLiteral("The code holds more than one MsgBox or InputBox call; the first "
                           "one was read.")
         << 64;
 }

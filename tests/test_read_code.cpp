@@ -135,8 +135,7 @@ void TestReadCode::fillsTheForm_data()
     QTest::newRow("more than one call")
         << "MsgBox \"One\", vbMsgBoxHelpButton + vbDefaultButton2, \"A\", \"app.chm\", 7\n"
            "MsgBox \"Two\""
-        << first
-        << "The clipboard holds more than one MsgBox or InputBox call; the first one was read."
+        << first << "The code holds more than one MsgBox or InputBox call; the first one was read."
         << R"(Message = MsgBox("One", 16640,"A","app.chm", 7))";
 }
 
