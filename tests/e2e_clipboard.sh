@@ -4,45 +4,7 @@
 # Options menu and found again by the next run; Alt+E must end each run.
 # Usage: e2e_clipboard.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
-
-APP=("$@")
-SKIP=77
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed, so no X display can be started for the end-to-end test"
-    exit $SKIP
-}
-for tool in xdotool xclip; do
-    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-cleanup() {
-    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
-    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-if ! start_xvfb "$WORK"; then
-    echo "SKIP: Xvfb could not be started, so the end-to-end test cannot run. Its log:"
-    cat "$WORK/xvfb.log"
-    exit $SKIP
-fi
-
-# Its settings go to a folder of its own, never the user's (under Wine, to
-# the scratch prefix's registry).
-export XDG_CONFIG_HOME="$WORK/config"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_session.sh"
 
 start_app() {
     "${APP[@]}" 2>"$WORK/app.log" &

@@ -4,44 +4,7 @@
 # Xvfb display, keys from xdotool.
 # Usage: e2e_editor.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
-
-APP=("$@")
-SKIP=77
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed, so no X display can be started for the end-to-end test"
-    exit $SKIP
-}
-for tool in xdotool xclip; do
-    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup.sh installs it"
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-cleanup() {
-    if [ -n "$APP_PID" ]; then kill "$APP_PID" 2>/dev/null || true; fi
-    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-if ! start_xvfb "$WORK"; then
-    echo "SKIP: Xvfb could not be started, so the end-to-end test cannot run. Its log:"
-    cat "$WORK/xvfb.log"
-    exit $SKIP
-fi
-
-# The user's saved code style must not change what Copy writes.
-export XDG_CONFIG_HOME="$WORK/config"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_session.sh"
 
 # start_app OPTION PRINTF_ARGS...: pipes what printf prints into
 # "tasvorin OPTION" and waits for its window, which then has the focus. Sets
