@@ -13,7 +13,8 @@
 static void EnsureResources()
 {
     static const bool loaded = [] {
-        Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(window_pictures);
+        Q_INIT_RESOURCE(about_pictures);
         return true;
     }();
     (void)loaded;
