@@ -1,11 +1,12 @@
 // Renders the program's SVG pictures at build time: the icon into the files
 // each desktop wants (one PNG per hicolor size, a Windows .ico and a macOS
 // .icns, the last two holding PNG images, which both formats accept), and
-// every picture into the PNGs the program is built with, so that it draws no
-// SVG itself. A size is a side, or width x height for a picture that is not
-// square.
+// every picture into the PNGs or raw pixels the program is built with, so
+// that it draws no SVG itself. A size is a side, or width x height for a
+// picture that is not square. A .rgba file holds the pixels as they are:
+// premultiplied red, green, blue and alpha bytes, row after row.
 //
-//   tasvorin_render_icon <picture.svg> <out.png|out.ico|out.icns> <size|WxH>...
+//   tasvorin_render_icon <picture.svg> <out.png|out.rgba|out.ico|out.icns> <size|WxH>...
 
 #include <QBuffer>
 #include <QByteArray>
@@ -23,13 +24,19 @@
 
 namespace {
 
-QByteArray RenderPng(QSvgRenderer &renderer, QSize size)
+QImage Render(QSvgRenderer &renderer, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
+    return image;
+}
+
+QByteArray RenderPng(QSvgRenderer &renderer, QSize size)
+{
+    const QImage image = Render(renderer, size);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -119,7 +126,7 @@ int Fail(const char *message, const char *detail)
 int main(int argc, char *argv[])
 {
     if (argc < 4)
-        return Fail("usage:", "<picture.svg> <out.png|out.ico|out.icns> <size|WxH>...");
+        return Fail("usage:", "<picture.svg> <out.png|out.rgba|out.ico|out.icns> <size|WxH>...");
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid())
         return Fail("cannot read", argv[1]);
@@ -127,6 +134,20 @@ int main(int argc, char *argv[])
     const QString path = QString::fromLocal8Bit(argv[2]);
     const bool iconFile =
         path.endsWith(QLatin1String(".ico")) || path.endsWith(QLatin1String(".icns"));
+    if (path.endsWith(QLatin1String(".rgba"))) {
+        const QSize size = ParseSize(argv[3]);
+        if (argc != 4 || size.isEmpty())
+            return Fail("a raw picture holds one size:", argv[2]);
+        const QImage pixels =
+            Render(renderer, size).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QFile file(path);
+        const qint64 length = pixels.sizeInBytes();
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char *>(pixels.constBits()), length) != length)
+            return Fail("cannot write", argv[2]);
+        return EXIT_SUCCESS;
+    }
+
     QList<int> sides;
     QList<QByteArray> pngs;
     for (int i = 3; i < argc; ++i) {

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 
 #include <map>
 
@@ -13,6 +14,7 @@
 static void EnsureResources()
 {
     static const bool loaded = [] {
+        Q_INIT_RESOURCE(window_raw_pictures);
         Q_INIT_RESOURCE(window_pictures);
         Q_INIT_RESOURCE(about_pictures);
         return true;
@@ -29,8 +31,8 @@ struct Raster
     QSize size;
 };
 
-// The files of one picture's folder are named <width>x<height>.png. Listed
-// once: the folders are compiled in.
+// The files of one picture's folder are named <width>x<height>.rgba or .png.
+// Listed once: the folders are compiled in.
 const std::vector<Raster> &Rasters(const QString &resource)
 {
     EnsureResources();
@@ -41,9 +43,11 @@ const std::vector<Raster> &Rasters(const QString &resource)
     std::vector<Raster> &rasters = listed[resource];
     const QDir folder(resource);
     for (const QString &name : folder.entryList(QDir::Files)) {
-        if (!name.endsWith(QLatin1String(".png")))
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QStringView suffix = QStringView(name).sliced(dot + 1);
+        if (dot < 0 || (suffix != QLatin1String("rgba") && suffix != QLatin1String("png")))
             continue;
-        const QStringList sides = name.chopped(4).split(QLatin1Char('x'));
+        const QStringList sides = name.first(dot).split(QLatin1Char('x'));
         bool wide = false;
         bool high = false;
         const QSize size(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
@@ -70,18 +74,33 @@ const Raster *BestFit(const std::vector<Raster> &rasters, QSize pixels)
     return covering != nullptr ? covering : largest;
 }
 
-// Decoded once per process; Qt's pixmap cache may drop it again under load.
-QPixmap LoadRaster(const QString &path, qreal devicePixelRatio)
+// Raw pixels are used where they lie in the program's image.
+QImage ReadRaster(const Raster &raster)
 {
-    const QString key = QStringLiteral("tasvorin:%1@%2").arg(path).arg(devicePixelRatio);
+    if (!raster.path.endsWith(QLatin1String(".rgba"))) {
+        QImageReader reader(raster.path, "png");
+        // Otherwise the reader offers the file to every image plugin first,
+        // which loads them all, the SVG one with the SVG module among them.
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+    const QResource resource(raster.path);
+    const qint64 rowBytes = qint64(raster.size.width()) * 4;
+    if (resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != rowBytes * raster.size.height())
+        return {};
+    return QImage(resource.data(), raster.size.width(), raster.size.height(), rowBytes,
+                  QImage::Format_RGBA8888_Premultiplied);
+}
+
+// Read once per process; Qt's pixmap cache may drop it again under load.
+QPixmap LoadRaster(const Raster &raster, qreal devicePixelRatio)
+{
+    const QString key = QStringLiteral("tasvorin:%1@%2").arg(raster.path).arg(devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImageReader reader(path, "png");
-    // Otherwise the reader offers the file to every image plugin first, which
-    // loads them all, the SVG one with the SVG module among them.
-    reader.setAutoDetectImageFormat(false);
-    pixmap = QPixmap::fromImage(reader.read());
+    pixmap = QPixmap::fromImage(ReadRaster(raster));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -101,7 +120,7 @@ QPixmap LoadPicture(const QString &resource, QSize size, qreal devicePixelRatio)
     const Raster *best = BestFit(rasters, pixels);
     if (best == nullptr || pixels.isEmpty())
         return {};
-    QPixmap pixmap = LoadRaster(best->path, devicePixelRatio);
+    QPixmap pixmap = LoadRaster(*best, devicePixelRatio);
     if (best->size != pixels) {
         pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(devicePixelRatio);

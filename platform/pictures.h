@@ -1,5 +1,5 @@
 // The program's pictures: drawn as SVG in resources/, rasterized at build time
-// for device pixel ratios 1, 1.5, 2 and 3 and compiled in as PNG resources.
+// for device pixel ratios 1, 1.5, 2 and 3 and compiled in as resources.
 #pragma once
 
 #include "accessibility.h"

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -11,6 +12,22 @@ namespace {
 QImage ImageOf(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A raster as the build stored it: raw premultiplied RGBA bytes or a PNG.
+QImage StoredRaster(const QString &path, QSize pixels)
+{
+    if (!path.endsWith(QLatin1String(".rgba")))
+        return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != qsizetype(pixels.width()) * pixels.height() * 4)
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(bytes.constData()), pixels.width(),
+                  pixels.height(), QImage::Format_RGBA8888_Premultiplied)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -151,7 +168,7 @@ void TestPictures::sharpAtEveryRatio_data()
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<QString>("raster"); // empty: scaled from a larger one
 
-    QTest::newRow("1") << 1.0 << QSize(32, 32) << ":/pictures/information/32x32.png";
+    QTest::newRow("1") << 1.0 << QSize(32, 32) << ":/pictures/information/32x32.rgba";
     QTest::newRow("1.5") << 1.5 << QSize(48, 48) << ":/pictures/information/48x48.png";
     QTest::newRow("2") << 2.0 << QSize(64, 64) << ":/pictures/information/64x64.png";
     QTest::newRow("3") << 3.0 << QSize(96, 96) << ":/pictures/information/96x96.png";
@@ -172,7 +189,8 @@ void TestPictures::sharpAtEveryRatio()
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
     if (raster.isEmpty())
         return;
-    QImage expected = QImage(raster).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage expected = StoredRaster(raster, pixels);
+    QVERIFY(!expected.isNull());
     expected.setDevicePixelRatio(ratio);
     QCOMPARE(ImageOf(picture), expected);
 }
