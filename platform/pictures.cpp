@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QResource>
@@ -77,13 +76,8 @@ const Raster *BestFit(const std::vector<Raster> &rasters, QSize pixels)
 // Raw pixels are used where they lie in the program's image.
 QImage ReadRaster(const Raster &raster)
 {
-    if (!raster.path.endsWith(QLatin1String(".rgba"))) {
-        QImageReader reader(raster.path, "png");
-        // Otherwise the reader offers the file to every image plugin first,
-        // which loads them all, the SVG one with the SVG module among them.
-        reader.setAutoDetectImageFormat(false);
-        return reader.read();
-    }
+    if (!raster.path.endsWith(QLatin1String(".rgba")))
+        return QImage(raster.path);
     const QResource resource(raster.path);
     const qint64 rowBytes = qint64(raster.size.width()) * 4;
     if (resource.compressionAlgorithm() != QResource::NoCompression ||
