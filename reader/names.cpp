@@ -1,0 +1,174 @@
+#include "names.h"
+
+#include "dialects.h"
+#include "lexer.h"
+
+namespace tasvorin::reading {
+namespace {
+
+// What the generator writes comes from the dialect tables; these are the
+// names people write that no dialect's generator uses.
+struct OtherName
+{
+    std::u16string_view name;
+    Known known;
+};
+
+constexpr std::u16string_view kNul{u"\0", 1};
+
+constexpr OtherName kOtherNames[] = {
+    {u"MsgBox", {Meaning::Call, 0, {}, BoxKind::MsgBox}},
+    {u"InputBox", {Meaning::Call, 0, {}, BoxKind::InputBox}},
+    {u"InputBox$", {Meaning::Call, 0, {}, BoxKind::InputBox}}, // VB6's String-typed one
+    {u"CType", {Meaning::CType}},
+    {u"vbMsgBoxHelp", {Meaning::Style, 16384}}, // VB.NET's name for vbMsgBoxHelpButton
+    {u"vbNewLine", {Meaning::Text, 0, u"\r\n"}},
+    {u"vbNullString", {Meaning::Text, 0, u""}},
+    {u"vbNullChar", {Meaning::Text, 0, kNul}},
+    {u"vbBack", {Meaning::Text, 0, u"\b"}},
+    {u"vbFormFeed", {Meaning::Text, 0, u"\f"}},
+    {u"vbVerticalTab", {Meaning::Text, 0, u"\v"}},
+    {u"ControlChars.Cr", {Meaning::Text, 0, u"\r"}},
+    {u"ControlChars.Lf", {Meaning::Text, 0, u"\n"}},
+    {u"ControlChars.CrLf", {Meaning::Text, 0, u"\r\n"}},
+    {u"ControlChars.NewLine", {Meaning::Text, 0, u"\r\n"}},
+    {u"ControlChars.Tab", {Meaning::Text, 0, u"\t"}},
+    {u"ControlChars.NullChar", {Meaning::Text, 0, kNul}},
+    {u"ControlChars.Back", {Meaning::Text, 0, u"\b"}},
+    {u"ControlChars.FormFeed", {Meaning::Text, 0, u"\f"}},
+    {u"ControlChars.VerticalTab", {Meaning::Text, 0, u"\v"}},
+    {u"ControlChars.Quote", {Meaning::Text, 0, u"\""}},
+};
+
+// Modules a bare name may also be written after: VBA.Interaction.MsgBox,
+// Constants.vbCrLf, VbMsgBoxStyle.vbYesNo.
+constexpr std::u16string_view kModules[] = {
+    u"Interaction", u"Strings", u"Constants", u"VbMsgBoxStyle", u"VbMsgBoxResult",
+};
+
+constexpr Dialect kDialects[] = {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet};
+
+// A dotted name: its parts, and its length with the dots.
+struct Dotted
+{
+    const std::u16string_view *parts;
+    std::size_t count;
+    std::size_t length;
+};
+
+Dotted MakeDotted(const std::u16string_view *parts, std::size_t count)
+{
+    std::size_t length = count - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        length += parts[i].size();
+    return Dotted{parts, count, length};
+}
+
+// Whether the parts, joined by dots, spell name.
+bool Spells(const Dotted &dotted, std::u16string_view name)
+{
+    if (dotted.length != name.size())
+        return false;
+    const std::u16string_view *parts = dotted.parts;
+    const std::size_t count = dotted.count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t dot = i + 1 < count ? name.find(u'.') : std::u16string_view::npos;
+        if (!SameName(parts[i], name.substr(0, dot)))
+            return false;
+        if (dot == std::u16string_view::npos)
+            return i + 1 == count;
+        name.remove_prefix(dot + 1);
+    }
+    return false;
+}
+
+// A character-code call as a dialect writes it, "ChrW$(", without its "(".
+std::u16string_view CodeName(std::u16string_view call)
+{
+    return call.substr(0, call.size() - 1);
+}
+
+std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t count)
+{
+    const Dotted dotted = MakeDotted(parts, count);
+    for (const OtherName &other : kOtherNames) {
+        if (Spells(dotted, other.name))
+            return other.known;
+    }
+    // Chr is narrow only where no dialect also spells a wide code with it.
+    std::optional<Known> code;
+    for (const Dialect dialect : kDialects) {
+        const DialectSpelling &spelling = SpellingOf(dialect);
+        for (const NamedValue &named : spelling.styleNames) {
+            if (Spells(dotted, named.name))
+                return Known{Meaning::Style, named.value};
+        }
+        for (const NamedValue &named : spelling.resultNames) {
+            if (Spells(dotted, named.name))
+                return Known{Meaning::Answer, named.value};
+        }
+        for (const NamedCharacters &named : spelling.namedCharacters) {
+            if (Spells(dotted, named.name))
+                return Known{Meaning::Text, 0, named.characters};
+        }
+        if (Spells(dotted, CodeName(spelling.wideCode)))
+            return Known{Meaning::ChrW};
+        if (Spells(dotted, CodeName(spelling.narrowCode)))
+            code = Known{Meaning::Chr};
+    }
+    return code;
+}
+
+// Cheap first test for the names the reader looks for among all others.
+bool MayCallBox(const Chain &chain)
+{
+    for (const OtherName &other : kOtherNames) {
+        if (other.known.meaning == Meaning::Call && SameName(chain.back(), other.name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::u16string Joined(const Chain &chain)
+{
+    std::u16string text;
+    for (const std::u16string_view part : chain) {
+        if (!text.empty())
+            text += u'.';
+        text += part;
+    }
+    return text;
+}
+
+std::optional<Known> Lookup(const Chain &chain)
+{
+    const std::u16string_view *parts = chain.data();
+    std::size_t count = chain.size();
+    if (count > 1 && SameName(parts[0], u"VBA")) {
+        ++parts;
+        --count;
+    } else if (count > 2 && SameName(parts[0], u"Microsoft") &&
+               SameName(parts[1], u"VisualBasic")) {
+        parts += 2;
+        count -= 2;
+    }
+    if (std::optional<Known> known = LookupSpelled(parts, count))
+        return known;
+    for (const std::u16string_view module : kModules) {
+        if (count == 2 && SameName(parts[0], module))
+            return LookupSpelled(parts + 1, 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<Known> LookupCall(const Chain &chain)
+{
+    std::optional<Known> known = MayCallBox(chain) ? Lookup(chain) : std::nullopt;
+    if (known && known->meaning != Meaning::Call)
+        known.reset();
+    return known;
+}
+
+} // namespace tasvorin::reading
