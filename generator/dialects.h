@@ -5,6 +5,7 @@
 #pragma once
 
 #include "code_style.h"
+#include "msgbox_style.h"
 
 #include <cstdint>
 #include <span>
@@ -44,6 +45,7 @@ struct DialectSpelling
     // always, the others when not 0. A part without a name here, and the
     // whole value when constants are not named, is numberOpen, the decimal
     // value, numberClose. The first name listed for a value is the one written.
+    // The flags' names are kStyleFlags', by dialect.
     std::span<const NamedValue> styleNames;
     std::u16string_view styleJoin;
     std::u16string_view numberOpen;
@@ -73,9 +75,5 @@ struct DialectSpelling
 };
 
 const DialectSpelling &SpellingOf(Dialect dialect);
-
-// The results of the buttons a set shows, in on-screen order, by button code
-// (0 to 5); the Help button returns nothing and is not among them.
-std::span<const std::int32_t> ButtonResults(std::int32_t buttonCode);
 
 } // namespace tasvorin

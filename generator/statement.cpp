@@ -315,22 +315,24 @@ void AppendStyle(std::u16string &out, std::int32_t style, const CodeStyle &codeS
         AppendStyleNumber(out, spelling, style);
         return;
     }
-    std::int32_t parts[3 + std::size(kStyleFlags)] = {style & 0xF, style & 0xF0, style & 0xF00};
-    std::size_t count = 3;
-    for (const StyleFlag &flag : kStyleFlags)
-        parts[count++] = style & flag.value;
-    bool first = true;
-    for (const std::int32_t part : parts) {
-        if (!first && part == 0)
-            continue;
-        if (!first)
-            out += spelling.styleJoin;
-        first = false;
-        const std::u16string_view name = NameOf(spelling.styleNames, part);
+    const auto append = [&](std::int32_t part, std::u16string_view name) {
         if (name.empty())
             AppendStyleNumber(out, spelling, part);
         else
             out += name;
+    };
+    append(style & kButtonMask, NameOf(spelling.styleNames, style & kButtonMask));
+    for (const std::int32_t mask : {kIconMask, kDefaultButtonMask}) {
+        if (const std::int32_t part = style & mask) {
+            out += spelling.styleJoin;
+            append(part, NameOf(spelling.styleNames, part));
+        }
+    }
+    for (const StyleFlag &flag : kStyleFlags) {
+        if (style & flag.value) {
+            out += spelling.styleJoin;
+            append(flag.value, flag.names[std::size_t(codeStyle.dialect)]);
+        }
     }
 }
 
@@ -494,7 +496,7 @@ std::u16string BuildCode(const GeneratedStatement &statement)
         return text;
     }
 
-    const std::span<const std::int32_t> results = ButtonResults(ButtonCode(statement.buttons));
+    const std::span<const MsgBoxResult> results = ButtonResults(ButtonCode(statement.buttons));
     switch (form) {
     case ResultForm::Assign:
         line({statement.strVariable, u" = ", call});
@@ -507,14 +509,14 @@ std::u16string BuildCode(const GeneratedStatement &statement)
         break;
     }
     case ResultForm::IfThen:
-        line({spelling.ifOpen, call, u" = ", NameOf(spelling.resultNames, results.front()),
-              spelling.ifClose});
+        line({spelling.ifOpen, call, u" = ",
+              NameOf(spelling.resultNames, std::int32_t(results.front())), spelling.ifClose});
         line({spelling.endIf});
         break;
     case ResultForm::SelectCase:
         line({spelling.selectOpen, call});
-        for (const std::int32_t result : results)
-            line({spelling.caseOpen, NameOf(spelling.resultNames, result)});
+        for (const MsgBoxResult result : results)
+            line({spelling.caseOpen, NameOf(spelling.resultNames, std::int32_t(result))});
         line({spelling.endSelect});
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "code_style.h"
 #include "dialog_description.h"
+#include "msgbox_style.h"
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@
 namespace tasvorin {
 namespace {
 
-constexpr std::int32_t kRefusalStyle = 48; // exclamation, OK
+constexpr std::int32_t kRefusalStyle = kIconExclamation | kOkOnly;
 constexpr char kRefusalTitle[] = "Tasvorin";
 
 } // namespace

@@ -47,14 +47,14 @@ constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
 // The one message of our own beside the preview's: a silent failure would
 // leave the user pasting whatever the clipboard held before.
 constexpr char kNotCopiedPrompt[] = "The code could not be copied to the clipboard.";
-constexpr std::int16_t kNotCopiedStyle = 48; // exclamation, OK
+constexpr std::int32_t kNotCopiedStyle = kIconExclamation | kOkOnly;
 constexpr char kMessageTitle[] = "Tasvorin"; // of every message of our own
 
 // Reading code: a refusal says what and where; the form stays as it was.
-constexpr std::int32_t kNotReadStyle = 48; // exclamation, OK
+constexpr std::int32_t kNotReadStyle = kIconExclamation | kOkOnly;
 constexpr char kMoreCallsPrompt[] =
     "The code holds more than one MsgBox or InputBox call; the first one was read.";
-constexpr std::int32_t kMoreCallsStyle = 64; // information, OK
+constexpr std::int32_t kMoreCallsStyle = kIconInformation | kOkOnly;
 
 void SelectWholeText(QLineEdit *box)
 {

@@ -1,7 +1,7 @@
 #include "more_options_dialog.h"
 
 #include "accessibility.h"
-#include "dialects.h"
+#include "msgbox_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,9 +27,17 @@ namespace {
 
 constexpr std::array<const char *, 4> kOrdinals{"First", "Second", "Third", "Fourth"};
 
-// A button's caption by the result it gives, vbOK 1 .. vbNo 7.
-constexpr std::array<const char *, 8> kResultCaptions{
-    nullptr, "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No",
+struct ResultCaption
+{
+    MsgBoxResult result;
+    const char *caption;
+};
+
+constexpr ResultCaption kResultCaptions[] = {
+    {MsgBoxResult::Ok, "OK"},         {MsgBoxResult::Cancel, "Cancel"},
+    {MsgBoxResult::Abort, "Abort"},   {MsgBoxResult::Retry, "Retry"},
+    {MsgBoxResult::Ignore, "Ignore"}, {MsgBoxResult::Yes, "Yes"},
+    {MsgBoxResult::No, "No"},
 };
 
 constexpr char kHelpRule[] = "The help file and the context number go together: give both or "
@@ -40,9 +48,13 @@ constexpr char kInputBoxOnly[] = "These apply to an input box only.";
 // The caption of button index of the set, Help after the set's own.
 QString ButtonCaption(ButtonSet buttons, int index)
 {
-    const std::span<const std::int32_t> results = ButtonResults(ButtonCode(buttons));
-    if (index < int(results.size()))
-        return QString::fromLatin1(kResultCaptions[std::size_t(results[index])]);
+    const std::span<const MsgBoxResult> results = ButtonResults(ButtonCode(buttons));
+    if (index < int(results.size())) {
+        for (const ResultCaption &caption : kResultCaptions) {
+            if (caption.result == results[std::size_t(index)])
+                return QString::fromLatin1(caption.caption);
+        }
+    }
     return QStringLiteral("Help");
 }
 

@@ -5,24 +5,14 @@
 // program's pictures come from pictures.h.
 #pragma once
 
+#include "msgbox_style.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
 namespace tasvorin {
-
-// The values the language's MsgBox returns for the pressed button.
-enum class MsgBoxResult : int
-{
-    Ok = 1,
-    Cancel = 2,
-    Abort = 3,
-    Retry = 4,
-    Ignore = 5,
-    Yes = 6,
-    No = 7,
-};
 
 // What the language's InputBox takes besides the prompt and the title.
 struct InputBoxOptions
@@ -42,10 +32,7 @@ class Platform
 public:
     virtual ~Platform() = default;
 
-    // Modal. style has the meaning of the Win32 MessageBox type flags:
-    // button code 0..5 plus icon code 16, 32, 48, 64 or 0, plus the default
-    // button (256, 512, 768), system modal, Help button, set foreground,
-    // right alignment and right-to-left reading.
+    // Modal. style is the Win32 MessageBox type, as msgbox_style.h spells it.
     virtual MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                                     const QString &title) = 0;
     // Modal. Returns the entered text, or an empty text on Cancel. Every

@@ -23,17 +23,6 @@
 namespace tasvorin {
 namespace {
 
-// Masks and flags of the Win32 MessageBox type.
-constexpr std::int32_t kButtonMask = 0x0F;
-constexpr std::int32_t kIconMask = 0xF0;
-constexpr std::int32_t kDefaultButtonMask = 0xF00;
-constexpr int kDefaultButtonShift = 8;
-constexpr std::int32_t kSystemModal = 0x1000;
-constexpr std::int32_t kHelpButton = 0x4000;
-constexpr std::int32_t kSetForeground = 0x10000;
-constexpr std::int32_t kRight = 0x80000;
-constexpr std::int32_t kRtlReading = 0x100000;
-
 struct ButtonFace
 {
     MsgBoxResult result;
@@ -47,50 +36,27 @@ constexpr ButtonFace kButtonFaces[] = {
     {MsgBoxResult::No, QMessageBox::No},
 };
 
-struct ButtonRow
+// Qt's look of each of the language's icons.
+struct IconFace
 {
-    int code;
-    std::array<std::optional<MsgBoxResult>, 3> buttons; // in screen order, the first the default
-    std::optional<MsgBoxResult> escape;                 // none: Esc and the close box do nothing
+    MsgBoxIcon icon;
+    QMessageBox::Icon face;
 };
 
-constexpr ButtonRow kButtonRows[] = {
-    {0, {MsgBoxResult::Ok}, MsgBoxResult::Ok},
-    {1, {MsgBoxResult::Ok, MsgBoxResult::Cancel}, MsgBoxResult::Cancel},
-    {2, {MsgBoxResult::Abort, MsgBoxResult::Retry, MsgBoxResult::Ignore}, std::nullopt},
-    {3, {MsgBoxResult::Yes, MsgBoxResult::No, MsgBoxResult::Cancel}, MsgBoxResult::Cancel},
-    {4, {MsgBoxResult::Yes, MsgBoxResult::No}, std::nullopt},
-    {5, {MsgBoxResult::Retry, MsgBoxResult::Cancel}, MsgBoxResult::Cancel},
+constexpr IconFace kIconFaces[] = {
+    {MsgBoxIcon::None, QMessageBox::NoIcon},
+    {MsgBoxIcon::Stop, QMessageBox::Critical},
+    {MsgBoxIcon::Question, QMessageBox::Question},
+    {MsgBoxIcon::Exclamation, QMessageBox::Warning},
+    {MsgBoxIcon::Information, QMessageBox::Information},
 };
-
-struct IconRow
-{
-    int code;
-    QMessageBox::Icon icon;
-};
-
-constexpr IconRow kIconRows[] = {
-    {16, QMessageBox::Critical},
-    {32, QMessageBox::Question},
-    {48, QMessageBox::Warning},
-    {64, QMessageBox::Information},
-};
-
-// A code the language's dialog does not know shows a single OK button.
-const ButtonRow &ButtonRowFor(std::int32_t style)
-{
-    for (const ButtonRow &row : kButtonRows) {
-        if (row.code == (style & kButtonMask))
-            return row;
-    }
-    return kButtonRows[0];
-}
 
 QMessageBox::Icon IconFor(std::int32_t style)
 {
-    for (const IconRow &row : kIconRows) {
-        if (row.code == (style & kIconMask))
-            return row.icon;
+    const MsgBoxIcon icon = IconOf(style);
+    for (const IconFace &face : kIconFaces) {
+        if (face.icon == icon)
+            return face.face;
     }
     return QMessageBox::NoIcon;
 }
@@ -176,7 +142,7 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
 
     // One role for all keeps them in insertion order under every desktop's
     // layout, and leaves Qt nothing to guess an escape button from.
-    const ButtonRow &row = ButtonRowFor(style);
+    const ButtonSetFacts &row = ButtonSetOf(style);
     std::vector<std::pair<QPushButton *, MsgBoxResult>> buttons;
     std::vector<QPushButton *> onScreen;
     for (const std::optional<MsgBoxResult> &result : row.buttons) {

@@ -21,7 +21,7 @@ QString PreviewPrompt(const GeneratedStatement &statement)
 bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform)
 {
     if (statement.strTitle.empty()) {
-        platform.messageBox(QStringLiteral("Please enter a title first."), 16,
+        platform.messageBox(QStringLiteral("Please enter a title first."), kIconStop | kOkOnly,
                             QStringLiteral("ENTER TITLE"));
         return true;
     }

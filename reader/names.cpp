@@ -2,6 +2,7 @@
 
 #include "dialects.h"
 #include "lexer.h"
+#include "msgbox_style.h"
 
 namespace tasvorin::reading {
 namespace {
@@ -21,7 +22,7 @@ constexpr OtherName kOtherNames[] = {
     {u"InputBox", {Meaning::Call, 0, {}, BoxKind::InputBox}},
     {u"InputBox$", {Meaning::Call, 0, {}, BoxKind::InputBox}}, // VB6's String-typed one
     {u"CType", {Meaning::CType}},
-    {u"vbMsgBoxHelp", {Meaning::Style, 16384}}, // VB.NET's name for vbMsgBoxHelpButton
+    {u"vbMsgBoxHelp", {Meaning::Style, kHelpButton}}, // VB.NET's name for vbMsgBoxHelpButton
     {u"vbNewLine", {Meaning::Text, 0, u"\r\n"}},
     {u"vbNullString", {Meaning::Text, 0, u""}},
     {u"vbNullChar", {Meaning::Text, 0, kNul}},
@@ -102,6 +103,11 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
         for (const NamedValue &named : spelling.styleNames) {
             if (Spells(dotted, named.name))
                 return Known{Meaning::Style, named.value};
+        }
+        for (const StyleFlag &flag : kStyleFlags) {
+            const std::u16string_view name = flag.names[std::size_t(dialect)];
+            if (!name.empty() && Spells(dotted, name))
+                return Known{Meaning::Style, flag.value};
         }
         for (const NamedValue &named : spelling.resultNames) {
             if (Spells(dotted, named.name))

@@ -3,6 +3,7 @@
 #include "reader.h"
 
 #include "lexer.h"
+#include "msgbox_style.h"
 #include "names.h"
 
 #include <cstdint>
@@ -726,42 +727,25 @@ private:
 
     void DescribeStyle(const Value &style, DialogDescription &d) const
     {
-        const std::int64_t value = style.number;
-        if (value < 0)
-            Refuse(style.at, u"the style " + Decimal(value) + u" is negative");
-        std::int64_t unknown = value & ~std::int64_t(0x3FF);
-        for (const StyleFlag &flag : kStyleFlags) {
-            if (value & flag.value) {
-                d.more.*flag.option = true;
-                unknown &= ~std::int64_t(flag.value);
-            }
+        const StyleReading reading = tasvorin::DescribeStyle(style.number, d);
+        const std::u16string value = Decimal(style.number);
+        const std::u16string detail = Decimal(reading.detail);
+        switch (reading.fault) {
+        case StyleFault::None:
+            return;
+        case StyleFault::Negative:
+            Refuse(style.at, u"the style " + value + u" is negative");
+        case StyleFault::UnknownFlags:
+            Refuse(style.at, u"the style " + value + u" holds flags Tasvorin does not know (" +
+                                 detail + u")");
+        case StyleFault::UnknownButtons:
+            Refuse(style.at, u"the style's button code " + detail + u" is no button set of MsgBox");
+        case StyleFault::UnknownIcon:
+            Refuse(style.at, u"the style's icon code " + detail + u" is no icon of MsgBox");
+        case StyleFault::DefaultNotShown:
+            Refuse(style.at, u"the style makes button " + detail +
+                                 u" the default, but the box shows " + Decimal(reading.shown));
         }
-        if (unknown != 0)
-            Refuse(style.at, u"the style " + Decimal(value) +
-                                 u" holds flags Tasvorin does not know (" + Decimal(unknown) +
-                                 u")");
-        const int buttons = int(value & 0xF);
-        const int icon = int(value & 0xF0);
-        const int defaultButton = int(value & 0x300) / kDefaultButtonStep;
-        d.buttons.index = -1;
-        for (std::size_t i = 0; i < kButtonCodes.size(); ++i) {
-            if (kButtonCodes[i] == buttons)
-                d.buttons.index = int(i);
-        }
-        if (d.buttons.index < 0)
-            Refuse(style.at,
-                   u"the style's button code " + Decimal(buttons) + u" is no button set of MsgBox");
-        for (std::size_t i = 0; i < kIconCodes.size(); ++i) {
-            if (kIconCodes[i] == icon)
-                d.icon.index = int(i);
-        }
-        if (icon != 0 && !d.icon.index)
-            Refuse(style.at, u"the style's icon code " + Decimal(icon) + u" is no icon of MsgBox");
-        const int shown = ButtonCount(d.buttons, d.more.helpButton);
-        if (defaultButton >= shown)
-            Refuse(style.at, u"the style makes button " + Decimal(defaultButton + 1) +
-                                 u" the default, but the box shows " + Decimal(shown));
-        d.more.defaultButton = defaultButton;
     }
 
     // Line breaks split the prompt into the form's boxes. What a box cannot
