@@ -10,28 +10,9 @@ constexpr NamedCharacters kBreakNames[] = {
     {u"\t", u"vbTab"},
 };
 
-// VB6, VBA and twinBASIC share one set of constants; the flags' names are
-// kStyleFlags'.
+// VB6, VBA, twinBASIC and VBScript share one set of constants; the flags'
+// names, where VBScript has fewer, are kStyleFlags'.
 constexpr NamedValue kVbStyle[] = {
-    {kOkOnly, u"vbOKOnly"},
-    {kOkCancel, u"vbOKCancel"},
-    {kAbortRetryIgnore, u"vbAbortRetryIgnore"},
-    {kYesNoCancel, u"vbYesNoCancel"},
-    {kYesNo, u"vbYesNo"},
-    {kRetryCancel, u"vbRetryCancel"},
-    {kIconStop, u"vbCritical"},
-    {kIconQuestion, u"vbQuestion"},
-    {kIconExclamation, u"vbExclamation"},
-    {kIconInformation, u"vbInformation"},
-    {0, u"vbDefaultButton1"},
-    {1 * kDefaultButtonStep, u"vbDefaultButton2"},
-    {2 * kDefaultButtonStep, u"vbDefaultButton3"},
-    {3 * kDefaultButtonStep, u"vbDefaultButton4"},
-    {0, u"vbApplicationModal"},
-};
-
-// VBScript's constants stop at vbSystemModal.
-constexpr NamedValue kVbScriptStyle[] = {
     {kOkOnly, u"vbOKOnly"},
     {kOkCancel, u"vbOKCancel"},
     {kAbortRetryIgnore, u"vbAbortRetryIgnore"},
@@ -123,7 +104,7 @@ constexpr DialectSpelling kSpellings[] = {
         .join = u"+",
         .namedCharacters = kBreakNames,
         .otherQuotes = false,
-        .styleNames = kVbScriptStyle,
+        .styleNames = kVbStyle,
         .styleJoin = u" + ",
         .numberOpen = u"",
         .numberClose = u"",

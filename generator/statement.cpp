@@ -1,6 +1,7 @@
 #include "statement.h"
 
 #include "dialects.h"
+#include "text_scan.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -35,14 +36,11 @@ enum class Scan
 // that compilers turn a block of them into vector compares.
 template <Scan kScan> constexpr std::uint16_t MayNeedEscape(char16_t c)
 {
-    const auto is = [](unsigned value, unsigned wanted) {
-        return std::uint16_t(-int(value == wanted));
-    };
     if constexpr (kScan == Scan::AsciiSafe)
-        return std::uint16_t(-int(std::uint16_t(c - 0x20u) > 0x5Eu)) | is(c, u'"');
-    const std::uint16_t plain = is(c & 0xFF60u, 0) | is(c, u'"') | is(c | 1u, 0x2029u);
+        return std::uint16_t(-int(std::uint16_t(c - 0x20u) > 0x5Eu)) | OnesIf(c, u'"');
+    const std::uint16_t plain = OnesIf(c & 0xFF60u, 0) | OnesIf(c, u'"') | OnesIf(c | 1u, 0x2029u);
     if constexpr (kScan == Scan::OtherQuotes)
-        return plain | is(c | 1u, 0x201Du) | is(c, 0xFF02u);
+        return plain | OnesIf(c | 1u, 0x201Du) | OnesIf(c, 0xFF02u);
     return plain;
 }
 
@@ -82,30 +80,13 @@ static_assert([] {
     return Escapes<Scan::Plain>(u'"') && Escapes<Scan::OtherQuotes>(u'"');
 }());
 
-// Length of the leading run that is copied verbatim. Text is mostly free of
-// escapes, so whole blocks are tested cheaply first and only a block that may
-// hold one is searched exactly.
+// Length of the leading run that is copied verbatim.
 template <Scan kScan> std::size_t VerbatimRun(std::u16string_view text)
 {
-    constexpr std::size_t kBlock = 64;
     // Escapes often come in pairs: CR LF, or quotes typed doubled already.
     if (!text.empty() && NeedsEscape<kScan>(text.front()))
         return 0;
-    std::size_t i = 0;
-    for (; i + kBlock <= text.size(); i += kBlock) {
-        std::uint16_t candidates = 0;
-        for (std::size_t k = 0; k < kBlock; ++k)
-            candidates |= MayNeedEscape<kScan>(text[i + k]);
-        if (candidates == 0)
-            continue;
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            if (NeedsEscape<kScan>(text[i + k]))
-                return i + k;
-        }
-    }
-    while (i < text.size() && !NeedsEscape<kScan>(text[i]))
-        ++i;
-    return i;
+    return FindFirst(text, 0, MayNeedEscape<kScan>, NeedsEscape<kScan>);
 }
 
 void AppendDigits(std::u16string &out, std::int64_t value)

@@ -1,5 +1,7 @@
 #include "main_frm.h"
 
+#include "read_error_text.h"
+
 #include "about_frm.h"
 #include "accessibility.h"
 #include "code_options.h"
@@ -572,7 +574,7 @@ void MainFrm::ReadCode(const QString &code)
 {
     const ReadResult read = ReadStatement(code.toStdU16String());
     if (!read.description) {
-        m_platform.messageBox(QString::fromStdU16String(read.error->message), kNotReadStyle,
+        m_platform.messageBox(ReadErrorText(*read.error), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
         return;
     }

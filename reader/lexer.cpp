@@ -1,5 +1,7 @@
 #include "lexer.h"
 
+#include "text_scan.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,31 +9,10 @@
 namespace tasvorin::reading {
 namespace {
 
-// All ones when c may end a literal's verbatim run: a quote or a line break.
-// Branch-free so a block of them becomes vector compares.
-constexpr std::uint16_t MayEndRun(char16_t c)
+// A quote or a line break: where a literal's verbatim run ends.
+constexpr std::uint16_t EndsRun(char16_t c)
 {
-    const auto is = [](unsigned value, unsigned wanted) {
-        return std::uint16_t(-int(value == wanted));
-    };
-    return is(c, u'"') | is(c, u'\r') | is(c, u'\n');
-}
-
-// Offset of the first quote or line break at or after from, or size.
-std::size_t RunEnd(std::u16string_view text, std::size_t from)
-{
-    constexpr std::size_t kBlock = 64;
-    std::size_t i = from;
-    for (; i + kBlock <= text.size(); i += kBlock) {
-        std::uint16_t candidates = 0;
-        for (std::size_t k = 0; k < kBlock; ++k)
-            candidates |= MayEndRun(text[i + k]);
-        if (candidates != 0)
-            break;
-    }
-    while (i < text.size() && MayEndRun(text[i]) == 0)
-        ++i;
-    return i;
+    return OnesIf(c, u'"') | OnesIf(c, u'\r') | OnesIf(c, u'\n');
 }
 
 } // namespace
@@ -215,7 +196,7 @@ Tok Lexer::ScanString(bool &doubledQuotes)
 {
     ++m_pos;
     for (;;) {
-        m_pos = RunEnd(m_text, m_pos);
+        m_pos = FindFirst(m_text, m_pos, EndsRun, EndsRun);
         if (m_pos == m_text.size() || IsBreak(m_text[m_pos]))
             return Tok::Unterminated;
         ++m_pos;

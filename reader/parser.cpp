@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tasvorin {
@@ -21,35 +22,24 @@ namespace {
 
 // ---------------------------------------------------------------- arguments
 
-enum class Role
-{
-    Prompt,
-    Style,
-    Title,
-    HelpFile,
-    Context,
-    DefaultText,
-    XPos,
-    YPos,
-};
+using Role = ArgumentRole;
 
 struct RoleInfo
 {
     Role role;
-    std::u16string_view noun;
     bool text;                    // else a number
     std::u16string_view names[2]; // as a named argument
 };
 
 constexpr RoleInfo kRoles[] = {
-    {Role::Prompt, u"the prompt", true, {u"Prompt", u""}},
-    {Role::Style, u"the style", false, {u"Buttons", u""}},
-    {Role::Title, u"the title", true, {u"Title", u""}},
-    {Role::HelpFile, u"the help file", true, {u"HelpFile", u""}},
-    {Role::Context, u"the context number", false, {u"Context", u""}},
-    {Role::DefaultText, u"the default text", true, {u"Default", u"DefaultResponse"}},
-    {Role::XPos, u"the x position", false, {u"XPos", u""}},
-    {Role::YPos, u"the y position", false, {u"YPos", u""}},
+    {Role::Prompt, true, {u"Prompt", u""}},
+    {Role::Style, false, {u"Buttons", u""}},
+    {Role::Title, true, {u"Title", u""}},
+    {Role::HelpFile, true, {u"HelpFile", u""}},
+    {Role::Context, false, {u"Context", u""}},
+    {Role::DefaultText, true, {u"Default", u"DefaultResponse"}},
+    {Role::XPos, false, {u"XPos", u""}},
+    {Role::YPos, false, {u"YPos", u""}},
 };
 
 constexpr const RoleInfo &Info(Role role)
@@ -186,42 +176,45 @@ private:
                m_token.kind == Tok::Colon || IsWord(m_token, u"Else");
     }
 
-    [[noreturn]] void Refuse(const Token &at, std::u16string_view what) const
+    // What a refusal says besides its fault and place: see ReadFault.
+    [[noreturn]] static void Refuse(const Token &at, ReadFault fault,
+                                    std::optional<Role> role = std::nullopt,
+                                    std::u16string name = {}, std::u16string other = {},
+                                    std::int64_t number = 0, std::int64_t second = 0)
     {
-        std::u16string message = u"Tasvorin cannot read this call: ";
-        message += what;
-        message += u" (line ";
-        message += Decimal(at.line);
-        message += u", column ";
-        message += Decimal(at.column);
-        message += u").";
-        throw Refusal{ReadError{at.line, at.column, std::move(message)}};
+        throw Refusal{ReadError{fault, role, at.line, at.column, std::move(name), std::move(other),
+                                number, second}};
     }
 
-    // A quotable piece of the source, shortened when long.
-    std::u16string Quoted(const Token &token) const
+    // A piece of the source to quote, shortened when long.
+    std::u16string Shortened(const Token &token) const
     {
         constexpr std::size_t kMaxUnits = 24;
         const std::u16string_view spelling = Spelling(token);
-        std::u16string quoted = u"\"";
-        quoted += spelling.substr(0, kMaxUnits);
+        std::u16string shortened(spelling.substr(0, kMaxUnits));
         if (spelling.size() > kMaxUnits)
-            quoted += u"...";
-        quoted += u"\"";
-        return quoted;
+            shortened += u"...";
+        return shortened;
+    }
+
+    // Parentheses go one level deeper; so deep a text would exhaust the stack.
+    void EnterParentheses(int depth) const
+    {
+        if (depth == kMaxDepth)
+            Refuse(m_token, ReadFault::TooDeep, std::nullopt, {}, {}, kMaxDepth);
     }
 
     [[noreturn]] void Unexpected() const
     {
         switch (m_token.kind) {
         case Tok::End:
-            Refuse(m_token, u"the text ends inside the call");
+            Refuse(m_token, ReadFault::TextEnds);
         case Tok::LineEnd:
-            Refuse(m_token, u"the line ends inside the call");
+            Refuse(m_token, ReadFault::LineEnds);
         case Tok::Unterminated:
-            Refuse(m_token, u"a string has no closing quote");
+            Refuse(m_token, ReadFault::Unterminated);
         default:
-            Refuse(m_token, Quoted(m_token) + u" is out of place");
+            Refuse(m_token, ReadFault::OutOfPlace, std::nullopt, Shortened(m_token));
         }
     }
 
@@ -254,9 +247,9 @@ private:
         for (;;) {
             switch (m_token.kind) {
             case Tok::End:
-                Refuse(start, u"there is no MsgBox or InputBox call in the text");
+                Refuse(start, ReadFault::NoCall);
             case Tok::Unterminated:
-                Refuse(m_token, u"a string has no closing quote");
+                Refuse(m_token, ReadFault::Unterminated);
             case Tok::LineEnd:
             case Tok::Colon:
                 place = Place::Start;
@@ -344,9 +337,9 @@ private:
             if (!AtStatementEnd())
                 Unexpected();
         } else if (AtStatementEnd() || IsWord(m_token, u"Then")) {
-            Refuse(name, u"the call has no prompt");
+            Refuse(name, ReadFault::NoPrompt);
         } else {
-            Refuse(m_token, Quoted(name) + u" needs its arguments in parentheses here");
+            Refuse(m_token, ReadFault::NeedsParentheses, std::nullopt, Shortened(name));
         }
         return Describe(name, kind, args, std::move(variable));
     }
@@ -390,16 +383,16 @@ private:
             if (m_token.kind == Tok::Name && Peek().kind == Tok::NamedArg) {
                 role = NamedRole(roles, roleCount, Spelling(m_token));
                 if (!role)
-                    Refuse(at,
-                           callName + u" has no argument named " + std::u16string(Spelling(at)));
+                    Refuse(at, ReadFault::NoSuchArgument, std::nullopt,
+                           std::u16string(Spelling(at)), callName);
                 Advance();
                 Advance();
                 args.named = true;
             } else {
                 if (args.named)
-                    Refuse(at, u"an argument without a name follows a named one");
+                    Refuse(at, ReadFault::PositionalAfterNamed);
                 if (args.positional == roleCount)
-                    Refuse(at, callName + u" takes at most " + Decimal(roleCount) + u" arguments");
+                    Refuse(at, ReadFault::TooManyArguments, std::nullopt, {}, callName, roleCount);
                 role = roles[args.positional++];
                 if (m_token.kind == Tok::Comma || AtArgumentsEnd(parenthesized))
                     role.reset(); // left out
@@ -407,7 +400,7 @@ private:
             if (role) {
                 std::optional<Value> &slot = args.values[int(*role)];
                 if (slot)
-                    Refuse(at, std::u16string(Info(*role).noun) + u" is given twice");
+                    Refuse(at, ReadFault::GivenTwice, *role);
                 slot = ReadExpression(*role, 0, std::nullopt);
                 Check(*role, *slot);
             }
@@ -432,11 +425,11 @@ private:
     {
         const RoleInfo &info = Info(role);
         if (info.text && !value.text)
-            Refuse(value.at, std::u16string(info.noun) + u" has a number where text belongs");
+            Refuse(value.at, ReadFault::NumberForText, role);
         if (!info.text && value.text)
-            Refuse(value.at, std::u16string(info.noun) + u" has text where a number belongs");
-        if (!info.text && (value.number < kLongMin || value.number > kLongMax))
-            Refuse(value.at, std::u16string(info.noun) + u" does not fit a Long");
+            Refuse(value.at, ReadFault::TextForNumber, role);
+        if (!info.text)
+            InRange(role, value);
     }
 
     // ---- expressions: Or below &, & below +, + below unary minus
@@ -449,7 +442,7 @@ private:
             const Value right = ReadConcatenation(role, depth, std::nullopt);
             for (const Value *v : std::initializer_list<const Value *>{&value, &right}) {
                 if (v->text)
-                    Refuse(v->at, std::u16string(Info(role).noun) + u" puts text into an Or");
+                    Refuse(v->at, ReadFault::TextInOr, role);
             }
             value.number |= right.number;
         }
@@ -464,7 +457,7 @@ private:
             Value right = ReadSum(role, depth, std::nullopt);
             for (const Value *v : std::initializer_list<const Value *>{&value, &right}) {
                 if (!v->text)
-                    Refuse(v->at, std::u16string(Info(role).noun) + u" joins a number to text");
+                    Refuse(v->at, ReadFault::NumberJoinedToText, role);
             }
             Join(value, std::move(right));
         }
@@ -479,8 +472,8 @@ private:
             Value right = ReadSigned(role, depth);
             if (value.text != right.text)
                 Refuse(right.at,
-                       std::u16string(Info(role).noun) +
-                           (value.text ? u" adds a number to text" : u" adds text to a number"));
+                       value.text ? ReadFault::NumberAddedToText : ReadFault::TextAddedToNumber,
+                       role);
             if (value.text) {
                 Join(value, std::move(right));
             } else {
@@ -503,7 +496,7 @@ private:
             return ReadPiece(role, depth);
         Value value = ReadPiece(role, depth);
         if (value.text)
-            Refuse(at, std::u16string(Info(role).noun) + u" puts a minus before text");
+            Refuse(at, ReadFault::MinusBeforeText, role);
         if (negative)
             value.number = -value.number;
         value.at = at;
@@ -527,9 +520,7 @@ private:
             Advance();
             return value;
         case Tok::Open: {
-            if (depth == kMaxDepth)
-                Refuse(m_token,
-                       u"the parentheses nest deeper than " + Decimal(kMaxDepth) + u" levels");
+            EnterParentheses(depth);
             Advance();
             Value inner = ReadExpression(role, depth + 1, std::nullopt);
             Expect(Tok::Close);
@@ -548,15 +539,13 @@ private:
         const Token at = m_token;
         const Chain chain = ReadChain();
         const std::u16string name = Joined(chain);
-        const std::u16string noun(Info(role).noun);
         const std::optional<Known> known = Lookup(chain);
         Value value;
         value.at = at;
         if (!known)
-            Refuse(at, noun +
-                           (m_token.kind == Tok::Open ? u" calls the function "
-                                                      : u" uses the variable ") +
-                           name);
+            Refuse(at,
+                   m_token.kind == Tok::Open ? ReadFault::CallsFunction : ReadFault::UsesVariable,
+                   role, name);
         switch (known->meaning) {
         case Meaning::Style:
             value.text = false;
@@ -566,9 +555,9 @@ private:
             value.pieces.push_back(Piece{known->text});
             return value;
         case Meaning::Answer:
-            Refuse(at, noun + u" uses " + name + u", an answer of MsgBox");
+            Refuse(at, ReadFault::UsesAnswer, role, name);
         case Meaning::Call:
-            Refuse(at, noun + u" calls the function " + name);
+            Refuse(at, ReadFault::CallsFunction, role, name);
         case Meaning::CType:
             return ReadStyleConversion(role, depth, at);
         case Meaning::Chr:
@@ -576,20 +565,18 @@ private:
             break;
         }
         if (m_token.kind != Tok::Open)
-            Refuse(at, name + u" needs a character code in parentheses");
-        if (depth == kMaxDepth)
-            Refuse(m_token, u"the parentheses nest deeper than " + Decimal(kMaxDepth) + u" levels");
+            Refuse(at, ReadFault::CodeNeedsParentheses, std::nullopt, name);
+        EnterParentheses(depth);
         Advance();
         const Value code = ReadExpression(role, depth + 1, std::nullopt);
         if (code.text)
-            Refuse(code.at, name + u" needs a number, not text");
+            Refuse(code.at, ReadFault::CodeNeedsNumber, std::nullopt, name);
         Expect(Tok::Close);
         const std::u16string call = name + u"(" + Decimal(code.number) + u")";
         if (known->meaning == Meaning::Chr && (code.number < 0 || code.number > 0x7F))
-            Refuse(at, noun + u" uses " + call +
-                           u", whose character depends on the code page; ChrW names it");
+            Refuse(at, ReadFault::CodePageCharacter, role, call);
         if (known->meaning == Meaning::ChrW && (code.number < -0x8000 || code.number > 0xFFFF))
-            Refuse(at, noun + u" uses " + call + u", which is no character code");
+            Refuse(at, ReadFault::NoCharacterCode, role, call);
         const char16_t unit = char16_t(code.number & 0xFFFF);
         value.pieces.push_back(Piece{{}, false, false, true, unit});
         return value;
@@ -599,8 +586,7 @@ private:
     {
         if (m_token.kind != Tok::Open)
             Unexpected();
-        if (depth == kMaxDepth)
-            Refuse(m_token, u"the parentheses nest deeper than " + Decimal(kMaxDepth) + u" levels");
+        EnterParentheses(depth);
         Advance();
         Value value = ReadExpression(role, depth + 1, std::nullopt);
         Expect(Tok::Comma);
@@ -613,11 +599,10 @@ private:
             (chain.size() == 1 || (chain.size() == 3 && SameName(chain[0], u"Microsoft") &&
                                    SameName(chain[1], u"VisualBasic")));
         if (!style)
-            Refuse(type, std::u16string(Info(role).noun) + u" converts to " + Joined(chain) +
-                             u"; Tasvorin reads CType only to MsgBoxStyle");
+            Refuse(type, ReadFault::CTypeTarget, role, Joined(chain));
         Expect(Tok::Close);
         if (value.text)
-            Refuse(value.at, std::u16string(Info(role).noun) + u" has text where a number belongs");
+            Refuse(value.at, ReadFault::TextForNumber, role);
         value.at = at;
         return value;
     }
@@ -625,7 +610,7 @@ private:
     void InRange(Role role, const Value &value) const
     {
         if (value.number < kLongMin || value.number > kLongMax)
-            Refuse(value.at, std::u16string(Info(role).noun) + u" does not fit a Long");
+            Refuse(value.at, ReadFault::NotALong, role);
     }
 
     static void Join(Value &value, Value &&right)
@@ -641,7 +626,6 @@ private:
     std::int64_t NumberValue(Role role, const Token &token) const
     {
         std::u16string_view digits = Spelling(token);
-        const std::u16string noun(Info(role).noun);
         int radix = 10;
         if (digits.front() == u'&') {
             radix = FoldCase(digits[1]) == u'h' ? 16 : 8;
@@ -662,19 +646,17 @@ private:
             const char16_t f = FoldCase(c);
             const int digit = IsDigit(f) ? f - u'0' : f >= u'a' && f <= u'f' ? f - u'a' + 10 : 99;
             if (digit >= radix)
-                Refuse(token, noun + u" uses " + Quoted(token) +
-                                  u", which is not a whole number Tasvorin reads");
+                Refuse(token, ReadFault::NotWholeNumber, role, Shortened(token));
             value = value * radix + digit;
             if (value > 0xFFFFFFFFll)
-                Refuse(token, noun + u" uses " + Quoted(token) + u", which does not fit a Long");
+                Refuse(token, ReadFault::NumberTooLarge, role, Shortened(token));
         }
         if (radix == 10)
             return value;
         // VB6 reads a short &H8000 as a negative Integer, VB.NET as 32768.
         const bool isLong = suffix == u"&" || value > 0xFFFF;
         if (!isLong && value >= 0x8000)
-            Refuse(token, noun + u" uses " + Quoted(token) +
-                              u", which VB6 and VB.NET read differently; add & to make it a Long");
+            Refuse(token, ReadFault::AmbiguousHex, role, Shortened(token));
         return value >= 0x80000000ll ? value - 0x100000000ll : value;
     }
 
@@ -687,14 +669,14 @@ private:
             return args.values[int(role)];
         };
         if (!given(Role::Prompt))
-            Refuse(name, u"the call has no prompt");
+            Refuse(name, ReadFault::NoPrompt);
         const std::optional<Value> &helpFile = given(Role::HelpFile);
         const std::optional<Value> &context = given(Role::Context);
         std::u16string file = helpFile ? Written(*helpFile) : std::u16string();
         if (!file.empty() && !context)
-            Refuse(helpFile->at, u"the help file comes without a context number");
+            Refuse(helpFile->at, ReadFault::HelpFileWithoutContext);
         if (context && file.empty())
-            Refuse(context->at, u"the context number comes without a help file");
+            Refuse(context->at, ReadFault::ContextWithoutHelpFile);
 
         DialogDescription d;
         d.kind = kind;
@@ -728,23 +710,21 @@ private:
     void DescribeStyle(const Value &style, DialogDescription &d) const
     {
         const StyleReading reading = tasvorin::DescribeStyle(style.number, d);
-        const std::u16string value = Decimal(style.number);
-        const std::u16string detail = Decimal(reading.detail);
-        switch (reading.fault) {
-        case StyleFault::None:
-            return;
-        case StyleFault::Negative:
-            Refuse(style.at, u"the style " + value + u" is negative");
-        case StyleFault::UnknownFlags:
-            Refuse(style.at, u"the style " + value + u" holds flags Tasvorin does not know (" +
-                                 detail + u")");
-        case StyleFault::UnknownButtons:
-            Refuse(style.at, u"the style's button code " + detail + u" is no button set of MsgBox");
-        case StyleFault::UnknownIcon:
-            Refuse(style.at, u"the style's icon code " + detail + u" is no icon of MsgBox");
-        case StyleFault::DefaultNotShown:
-            Refuse(style.at, u"the style makes button " + detail +
-                                 u" the default, but the box shows " + Decimal(reading.shown));
+        constexpr std::pair<StyleFault, ReadFault> kFaults[] = {
+            {StyleFault::Negative, ReadFault::NegativeStyle},
+            {StyleFault::UnknownFlags, ReadFault::UnknownFlags},
+            {StyleFault::UnknownButtons, ReadFault::UnknownButtons},
+            {StyleFault::UnknownIcon, ReadFault::UnknownIcon},
+            {StyleFault::DefaultNotShown, ReadFault::DefaultNotShown},
+        };
+        for (const auto &[styleFault, fault] : kFaults) {
+            if (reading.fault != styleFault)
+                continue;
+            // The style's own value leads where the fault is about all of it.
+            const bool whole =
+                fault == ReadFault::NegativeStyle || fault == ReadFault::UnknownFlags;
+            Refuse(style.at, fault, Role::Style, {}, {}, whole ? style.number : reading.detail,
+                   whole ? reading.detail : reading.shown);
         }
     }
 

@@ -63,14 +63,10 @@ std::u16string TextOf(const std::uint8_t *data, std::size_t size)
 
 void CheckRefusal(const ReadError &error)
 {
-    constexpr std::u16string_view kStart = u"Tasvorin cannot read this call: ";
-    const std::string where =
-        " (line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ").";
     if (error.line < 1 || error.column < 1)
         Fail("a refusal without a place");
-    if (!error.message.starts_with(kStart) ||
-        !error.message.ends_with(std::u16string(where.begin(), where.end())))
-        Fail("a refusal that does not say what and where");
+    if (error.fault < ReadFault::NoCall || error.fault > ReadFault::DefaultNotShown)
+        Fail("a refusal that does not say what");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "random_descriptions.h"
+#include "read_error_text.h"
 #include "reader.h"
 #include "statement.h"
 
@@ -295,7 +296,7 @@ void TestReader::handWritten()
     QFETCH(QString, copied);
 
     const ReadResult result = ReadStatement(U(code));
-    QVERIFY2(!result.error, result.error ? qPrintable(Q(result.error->message)) : "");
+    QVERIFY2(!result.error, result.error ? qPrintable(ReadErrorText(*result.error)) : "");
     QVERIFY(result.description);
     QCOMPARE(Shown(*result.description), Shown(expected));
     QCOMPARE(result.moreCalls, moreCalls);
@@ -419,7 +420,7 @@ void TestReader::refusals()
     const ReadResult result = ReadStatement(U(code));
     QVERIFY(!result.description);
     QVERIFY(result.error);
-    QCOMPARE(Q(result.error->message), message);
+    QCOMPARE(ReadErrorText(*result.error), message);
     const QString where =
         QStringLiteral("(line %1, column %2).").arg(result.error->line).arg(result.error->column);
     QVERIFY2(message.endsWith(where), qPrintable(where));
@@ -441,9 +442,10 @@ void TestReader::roundTrip()
         const std::u16string first = Copied(d, style);
         const ReadResult read = ReadStatement(first);
         if (!read.description)
-            QFAIL(qPrintable(QStringLiteral("seed %1, %2: %3\n%4")
-                                 .arg(seed)
-                                 .arg(Shown(style), Q(read.error->message), Q(first).left(400))));
+            QFAIL(
+                qPrintable(QStringLiteral("seed %1, %2: %3\n%4")
+                               .arg(seed)
+                               .arg(Shown(style), ReadErrorText(*read.error), Q(first).left(400))));
         const std::u16string second = Copied(*read.description, style);
         if (second != first)
             QFAIL(qPrintable(QStringLiteral("seed %1, %2:\n%3\nbecame\n%4")

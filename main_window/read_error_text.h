@@ -1,0 +1,13 @@
+// The sentence the user reads for a refusal of the reader, in the user's
+// language.
+#pragma once
+
+#include "reader.h"
+
+#include <QString>
+
+namespace tasvorin {
+
+QString ReadErrorText(const ReadError &error);
+
+} // namespace tasvorin
