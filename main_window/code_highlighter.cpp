@@ -1,10 +1,13 @@
 #include "code_highlighter.h"
 
+#include "lexer.h"
+
 #include <QFont>
 #include <QPalette>
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace tasvorin {
 namespace {
@@ -62,16 +65,6 @@ bool IsKeyword(QStringView word)
     return found != std::end(kKeywords) && word.compare(*found, Qt::CaseInsensitive) == 0;
 }
 
-bool StartsWord(QChar c)
-{
-    return c.isLetter() || c == u'_';
-}
-
-bool InWord(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
-}
-
 QColor Mixed(const QColor &a, const QColor &b)
 {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2,
@@ -80,56 +73,40 @@ QColor Mixed(const QColor &a, const QColor &b)
 
 } // namespace
 
+// The reader's own tokens, so that what is coloured a comment or a string is
+// what the reader skips or reads as one.
 QList<CodeSpan> CodeSpans(QStringView line)
 {
+    using reading::Tok;
+    const std::u16string_view text(reinterpret_cast<const char16_t *>(line.utf16()),
+                                   std::size_t(line.size()));
+    reading::Lexer lexer(text, reading::Comments::Keep);
     QList<CodeSpan> spans;
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = line[i];
-        if (c == u'"') {
-            // A doubled quote stays inside; an unclosed string runs to the end.
-            qsizetype end = i + 1;
-            while (end < n) {
-                if (line[end] == u'"') {
-                    if (end + 1 < n && line[end + 1] == u'"') {
-                        end += 2;
-                        continue;
-                    }
-                    ++end;
-                    break;
-                }
-                ++end;
-            }
-            spans.append({CodeToken::String, i, end - i});
-            i = end;
-        } else if (c == u'\'') {
-            spans.append({CodeToken::Comment, i, n - i});
+    for (reading::Token token = lexer.Next(); token.kind != Tok::End; token = lexer.Next()) {
+        const qsizetype start = qsizetype(token.begin);
+        const qsizetype length = qsizetype(token.end - token.begin);
+        switch (token.kind) {
+        case Tok::String:
+        case Tok::Unterminated:
+            spans.append({CodeToken::String, start, length});
             break;
-        } else if (StartsWord(c)) {
-            qsizetype end = i + 1;
-            while (end < n && InWord(line[end]))
-                ++end;
-            const QStringView word = line.sliced(i, end - i);
-            // Whatever follows it: no variable can be named Rem.
-            if (word.compare(QLatin1StringView("Rem"), Qt::CaseInsensitive) == 0) {
-                spans.append({CodeToken::Comment, i, n - i});
-                break;
-            }
-            if (IsKeyword(word))
-                spans.append({CodeToken::Keyword, i, end - i});
+        case Tok::Comment:
+            spans.append({CodeToken::Comment, start, length});
+            break;
+        case Tok::Number:
+            spans.append({CodeToken::Number, start, length});
+            break;
+        case Tok::Name: {
             // Chr$ and its kind: the type character belongs to the name.
-            while (end < n && line[end] == u'$')
-                ++end;
-            i = end;
-        } else if (c.isDigit()) {
-            qsizetype end = i + 1;
-            while (end < n && (line[end].isDigit() || line[end] == u'.'))
-                ++end;
-            spans.append({CodeToken::Number, i, end - i});
-            i = end;
-        } else {
-            ++i;
+            QStringView word = line.sliced(start, length);
+            if (word.endsWith(u'$'))
+                word.chop(1);
+            if (IsKeyword(word))
+                spans.append({CodeToken::Keyword, start, word.size()});
+            break;
+        }
+        default:
+            break;
         }
     }
     return spans;

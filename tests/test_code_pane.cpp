@@ -490,6 +490,15 @@ void TestCodePane::highlighting_data()
                          << "Rem If 2" << comment;
     QTest::newRow("Rem before an equals sign") << "rem= MsgBox(\"old\")"
                                                << "rem= MsgBox(\"old\")" << comment;
+    QTest::newRow("comment after a typographic quote")
+        << QString::fromUtf16(u"X = 1 \u2018 If 2") << QString::fromUtf16(u"\u2018 If 2")
+        << comment;
+    QTest::newRow("comment after a closing typographic quote")
+        << QString::fromUtf16(u"X = 1 \u2019 If") << QString::fromUtf16(u"\u2019 If") << comment;
+    QTest::newRow("comment after a line continuation") << "X = 1 _ ' If"
+                                                       << "' If" << comment;
+    QTest::newRow("hexadecimal number") << "X = &H40"
+                                        << "&H40" << number;
     QTest::newRow("Rem inside a name") << "Remark = 1"
                                        << "Remark" << plain;
     QTest::newRow("quote inside a string is no comment") << "X = \"it's\""
