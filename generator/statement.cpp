@@ -86,7 +86,9 @@ template <Scan kScan> std::size_t VerbatimRun(std::u16string_view text)
     // Escapes often come in pairs: CR LF, or quotes typed doubled already.
     if (!text.empty() && NeedsEscape<kScan>(text.front()))
         return 0;
-    return FindFirst(text, 0, MayNeedEscape<kScan>, NeedsEscape<kScan>);
+    return FindFirst(
+        text, 0, [](char16_t c) { return MayNeedEscape<kScan>(c); },
+        [](char16_t c) { return NeedsEscape<kScan>(c); });
 }
 
 void AppendDigits(std::u16string &out, std::int64_t value)

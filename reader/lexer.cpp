@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tasvorin::reading {
 namespace {
@@ -14,6 +15,12 @@ constexpr std::uint16_t EndsRun(char16_t c)
 {
     return OnesIf(c, u'"') | OnesIf(c, u'\r') | OnesIf(c, u'\n');
 }
+
+constexpr std::pair<char16_t, Tok> kMarks[] = {
+    {u'(', Tok::Open},  {u')', Tok::Close},  {u',', Tok::Comma},
+    {u'.', Tok::Dot},   {u'&', Tok::Amp},    {u'+', Tok::Plus},
+    {u'-', Tok::Minus}, {u'=', Tok::Equals}, {u':', Tok::Colon},
+};
 
 } // namespace
 
@@ -52,12 +59,7 @@ Token Lexer::Next()
             token.kind = Tok::LineEnd;
             return token;
         }
-        if (c == u'\'' || c == u'\u2018' || c == u'\u2019') {
-            SkipToBreak();
-            if (m_comments == Comments::Keep)
-                return Finish(token, Tok::Comment);
-            continue;
-        }
+        bool comment = c == u'\'' || c == u'\u2018' || c == u'\u2019';
         if (c == u'_' && IsContinuation()) {
             if (m_comments == Comments::Keep) {
                 ++m_pos;
@@ -68,16 +70,18 @@ Token Lexer::Next()
                 SkipBreak();
             continue;
         }
-        if (IsNameStart(c)) {
+        if (!comment && IsNameStart(c)) {
             ScanName();
             // Rem starts a comment whatever follows it, so no variable is named Rem.
-            if (SameName(m_text.substr(token.begin, m_pos - token.begin), u"Rem")) {
-                SkipToBreak();
-                if (m_comments == Comments::Keep)
-                    return Finish(token, Tok::Comment);
-                continue;
-            }
-            return Finish(token, Tok::Name);
+            if (!SameName(m_text.substr(token.begin, m_pos - token.begin), u"Rem"))
+                return Finish(token, Tok::Name);
+            comment = true;
+        }
+        if (comment) {
+            SkipToBreak();
+            if (m_comments == Comments::Keep)
+                return Finish(token, Tok::Comment);
+            continue;
         }
         if (IsDigit(c)) {
             ScanNumber();
@@ -93,36 +97,19 @@ Token Lexer::Next()
             return Finish(token, kind);
         }
         ++m_pos;
-        switch (c) {
-        case u'(':
-            return Finish(token, Tok::Open);
-        case u')':
-            return Finish(token, Tok::Close);
-        case u',':
-            return Finish(token, Tok::Comma);
-        case u'.':
-            return Finish(token, Tok::Dot);
-        case u'&':
-            return Finish(token, Tok::Amp);
-        case u'+':
-            return Finish(token, Tok::Plus);
-        case u'-':
-            return Finish(token, Tok::Minus);
-        case u'=':
-            return Finish(token, Tok::Equals);
-        case u':':
-            if (m_pos < m_text.size() && m_text[m_pos] == u'=') {
-                ++m_pos;
-                return Finish(token, Tok::NamedArg);
-            }
-            return Finish(token, Tok::Colon);
-        default:
-            // Keep a surrogate pair whole so a message can quote it.
-            if (c >= 0xD800 && c < 0xDC00 && m_pos < m_text.size() && m_text[m_pos] >= 0xDC00 &&
-                m_text[m_pos] < 0xE000)
-                ++m_pos;
-            return Finish(token, Tok::Other);
+        if (c == u':' && m_pos < m_text.size() && m_text[m_pos] == u'=') {
+            ++m_pos;
+            return Finish(token, Tok::NamedArg);
         }
+        for (const auto &[mark, kind] : kMarks) {
+            if (c == mark)
+                return Finish(token, kind);
+        }
+        // Keep a surrogate pair whole so a message can quote it.
+        if (c >= 0xD800 && c < 0xDC00 && m_pos < m_text.size() && m_text[m_pos] >= 0xDC00 &&
+            m_text[m_pos] < 0xE000)
+            ++m_pos;
+        return Finish(token, Tok::Other);
     }
 }
 
@@ -196,7 +183,8 @@ Tok Lexer::ScanString(bool &doubledQuotes)
 {
     ++m_pos;
     for (;;) {
-        m_pos = FindFirst(m_text, m_pos, EndsRun, EndsRun);
+        const auto endsRun = [](char16_t c) { return EndsRun(c); };
+        m_pos = FindFirst(m_text, m_pos, endsRun, endsRun);
         if (m_pos == m_text.size() || IsBreak(m_text[m_pos]))
             return Tok::Unterminated;
         ++m_pos;
