@@ -4,6 +4,8 @@
 #include "lexer.h"
 #include "msgbox_style.h"
 
+#include <array>
+
 namespace tasvorin::reading {
 namespace {
 
@@ -23,22 +25,28 @@ constexpr OtherName kOtherNames[] = {
     {u"InputBox$", {Meaning::Call, 0, {}, BoxKind::InputBox}}, // VB6's String-typed one
     {u"CType", {Meaning::CType}},
     {u"vbMsgBoxHelp", {Meaning::Style, kHelpButton}}, // VB.NET's name for vbMsgBoxHelpButton
-    {u"vbNewLine", {Meaning::Text, 0, u"\r\n"}},
-    {u"vbNullString", {Meaning::Text, 0, u""}},
-    {u"vbNullChar", {Meaning::Text, 0, kNul}},
-    {u"vbBack", {Meaning::Text, 0, u"\b"}},
-    {u"vbFormFeed", {Meaning::Text, 0, u"\f"}},
-    {u"vbVerticalTab", {Meaning::Text, 0, u"\v"}},
-    {u"ControlChars.Cr", {Meaning::Text, 0, u"\r"}},
-    {u"ControlChars.Lf", {Meaning::Text, 0, u"\n"}},
-    {u"ControlChars.CrLf", {Meaning::Text, 0, u"\r\n"}},
-    {u"ControlChars.NewLine", {Meaning::Text, 0, u"\r\n"}},
-    {u"ControlChars.Tab", {Meaning::Text, 0, u"\t"}},
-    {u"ControlChars.NullChar", {Meaning::Text, 0, kNul}},
-    {u"ControlChars.Back", {Meaning::Text, 0, u"\b"}},
-    {u"ControlChars.FormFeed", {Meaning::Text, 0, u"\f"}},
-    {u"ControlChars.VerticalTab", {Meaning::Text, 0, u"\v"}},
-    {u"ControlChars.Quote", {Meaning::Text, 0, u"\""}},
+};
+
+// Characters with names beside the dialects' vbCrLf and its kind: VB6's and
+// VBScript's, and VB.NET's ControlChars.
+struct CharacterNames
+{
+    std::u16string_view characters;
+    std::array<std::u16string_view, 2> names;
+};
+
+constexpr CharacterNames kOtherCharacters[] = {
+    {u"\r\n", {u"vbNewLine", u"ControlChars.NewLine"}},
+    {u"", {u"vbNullString", u""}},
+    {kNul, {u"vbNullChar", u"ControlChars.NullChar"}},
+    {u"\b", {u"vbBack", u"ControlChars.Back"}},
+    {u"\f", {u"vbFormFeed", u"ControlChars.FormFeed"}},
+    {u"\v", {u"vbVerticalTab", u"ControlChars.VerticalTab"}},
+    {u"\r", {u"", u"ControlChars.Cr"}},
+    {u"\n", {u"", u"ControlChars.Lf"}},
+    {u"\r\n", {u"", u"ControlChars.CrLf"}},
+    {u"\t", {u"", u"ControlChars.Tab"}},
+    {u"\"", {u"", u"ControlChars.Quote"}},
 };
 
 // Modules a bare name may also be written after: VBA.Interaction.MsgBox,
@@ -95,6 +103,12 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
     for (const OtherName &other : kOtherNames) {
         if (Spells(dotted, other.name))
             return other.known;
+    }
+    for (const CharacterNames &named : kOtherCharacters) {
+        for (const std::u16string_view name : named.names) {
+            if (!name.empty() && Spells(dotted, name))
+                return Known{Meaning::Text, 0, named.characters};
+        }
     }
     // Chr is narrow only where no dialect also spells a wide code with it.
     std::optional<Known> code;

@@ -249,7 +249,7 @@ private:
             case Tok::End:
                 Refuse(start, ReadFault::NoCall);
             case Tok::Unterminated:
-                Refuse(m_token, ReadFault::Unterminated);
+                Unexpected();
             case Tok::LineEnd:
             case Tok::Colon:
                 place = Place::Start;
