@@ -8,6 +8,9 @@ BUILD="$ROOT/build"
 PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
+    # fontconfig then takes Noto Sans Mono as monospace, which Qt calls
+    # proportional: the code pane's test must hold there too.
+    fonts-noto-mono
     qt6-translations-l10n locales
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
