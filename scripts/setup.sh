@@ -19,7 +19,7 @@ PACKAGES=(
 )
 # Only the Windows build (windows-setup.sh) installs these.
 WINDOWS_PACKAGES=(
-    mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xz-utils
+    mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xz-utils python3
 )
 
 install_missing() {
