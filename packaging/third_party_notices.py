@@ -5,7 +5,7 @@
       copies qtbase's LICENSES/ and its qt_attribution.json files with the
       licence files they name into DEST, which is all that write needs of
       the sources.
-  third_party_notices.py write --qt-sources DEST --qt-prefix PREFIX
+  third_party_notices.py write --qt-sources KEPT --qt-prefix PREFIX
       --source-package NAME --source-version VERSION --runtime DLL...
       -- OPTION...
       prints the notices: which Debian source package, version and options
@@ -71,10 +71,12 @@ def shipped_ids(on):
     for line in TABLE.read_text(encoding="utf-8").splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        ident, rest = line.split(None, 1)
+        match = re.match(
+            r"(\S+)\s+((?:always|never|!?[\w-]+:[\w-]+)(?: !?[\w-]+:[\w-]+)*)\s+(.*)", line)
+        if not match:
+            sys.exit(f"{TABLE.name}: no Id, condition and place in: {line}")
+        ident, condition, where = match[1], match[2], match[3]
         known.add(ident)
-        match = re.match(r"((?:always|never|!?[\w-]+:[\w-]+)(?: !?[\w-]+:[\w-]+)*)\s+(.*)", rest)
-        condition, where = match[1], match[2]
         if condition == "never":
             continue
         tests = [] if condition == "always" else condition.split()
