@@ -28,13 +28,14 @@ QString ResourceText(const char *name)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
-
-QString LicencesFrm::Text()
+// Tasvorin's licence, then the notices, as built into the program.
+QString LicencesText()
 {
     return ResourceText(":/licences/LICENSE") + QLatin1Char('\n') +
            ResourceText(":/licences/THIRD-PARTY-NOTICES.txt");
 }
+
+} // namespace
 
 LicencesFrm::LicencesFrm(QWidget *mainWindow) : QDialog(mainWindow)
 {
@@ -52,7 +53,7 @@ LicencesFrm::LicencesFrm(QWidget *mainWindow) : QDialog(mainWindow)
     // Wrapped, so that no line of a licence is out of sight to the right.
     txtLicences->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtLicences->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtLicences->setPlainText(Text());
+    txtLicences->setPlainText(LicencesText());
 
     cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -17,9 +17,6 @@ class LicencesFrm : public QDialog
 public:
     explicit LicencesFrm(QWidget *mainWindow);
 
-    // Tasvorin's licence, then the notices, as built into the program.
-    static QString Text();
-
 private:
     QPlainTextEdit *txtLicences = nullptr;
     QPushButton *cmdClose = nullptr;
