@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "code_options.h"
 #include "enter_key.h"
+#include "licences_frm.h"
 #include "more_options_dialog.h"
 #include "paint_order.h"
 #include "preview.h"
@@ -145,6 +146,7 @@ void MainFrm::createMenus()
         {"mnuOptions", nullptr, "mnuMoreOptions", "&More Dialog Options...", "Ctrl+M", false,
          &MainFrm::mnuMoreOptions_Click},
         {"mnuHelp", nullptr, "mnuAbout", "&About", "", false, &MainFrm::mnuAbout_Click},
+        {"mnuHelp", nullptr, "mnuLicences", "&Licences...", "", false, &MainFrm::mnuLicences_Click},
     };
     QMenu *options = nullptr;
     for (const MenuRow &row : kMenus) {
@@ -605,6 +607,15 @@ void MainFrm::mnuAbout_Click()
     about->show();
     PaintBefore(about, this);
     setEnabled(false);
+}
+
+void MainFrm::mnuLicences_Click()
+{
+    if (m_licences == nullptr)
+        m_licences = new LicencesFrm(this);
+    m_licences->show();
+    m_licences->raise();
+    m_licences->activateWindow();
 }
 
 void MainFrm::mnuCodePane_Click()

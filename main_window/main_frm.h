@@ -25,6 +25,7 @@ class QTabWidget;
 namespace tasvorin {
 
 class CodeOptions;
+class LicencesFrm;
 
 class MainFrm : public QMainWindow
 {
@@ -59,6 +60,7 @@ public slots:
     void mnuExit_Click();
     void mnuMoreOptions_Click();
     void mnuAbout_Click();
+    void mnuLicences_Click();
     void mnuCodePane_Click();
     void tbsEerste_Click();
     void txtTitle_GotFocus();
@@ -111,6 +113,7 @@ private:
     CodeOptions *m_codeOptions = nullptr;
     // Made when first shown.
     CodePane *m_codePane = nullptr;
+    LicencesFrm *m_licences = nullptr;
 
     // A click that gives a text box the focus must not undo the selection
     // its focus handler just made.

@@ -23,10 +23,12 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "Tasvorin ${VERSION} Setup"
 VIAddVersionKey "CompanyName" "Tasvorin"
-VIAddVersionKey "LegalCopyright" "Tasvorin developers"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Tasvorin developers"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The folder carries LICENSE.txt; a silent install (/S) shows no page.
+!insertmacro MUI_PAGE_LICENSE "${SOURCE_DIR}/LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tasvorin.exe"

@@ -8,6 +8,9 @@ BUILD="$ROOT/build"
 PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
+    # fontconfig then takes Noto Sans Mono as monospace, which Qt calls
+    # proportional: the code pane's test must hold there too.
+    fonts-noto-mono
     qt6-translations-l10n locales
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
@@ -16,7 +19,7 @@ PACKAGES=(
 )
 # Only the Windows build (windows-setup.sh) installs these.
 WINDOWS_PACKAGES=(
-    mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xz-utils
+    mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xz-utils python3
 )
 
 install_missing() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every test twice: built with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, then the
-# normal build in build/, whose CTest summary ends the output. Exits non-zero
-# at the first stage that fails.
+# optimised Release build in build/, whose CTest summary ends the output. Exits
+# non-zero at the first stage that fails.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 stage() {
@@ -15,8 +15,9 @@ stage "Sanitizer tests"
 LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$ROOT/build-asan" --output-on-failure --parallel "$(nproc)"
 
-stage "Normal build: build/"
-configure_and_build "$BUILD"
+# Some of GCC's warnings come only from its optimiser; here they stop the run.
+stage "Release build: build/"
+configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 stage "Tests"
 cd "$BUILD"
 ctest --output-on-failure --parallel "$(nproc)"

@@ -1,6 +1,7 @@
 # Sourced by windows.sh and windows-test.sh, after setup.sh: installs the cross
 # tools, then builds Qt for Windows from Debian's own qtbase sources once into a
-# cache outside the clone. Sets QT_WIN (the cross Qt's prefix) and WIN_BUILD.
+# cache outside the clone, with what the notices of the Qt it holds are written
+# from. Sets QT_WIN (the cross Qt's prefix), QT_WIN_VERSION and WIN_BUILD.
 
 WIN_BUILD="$ROOT/build-win"
 QT_WIN_SOURCE_PACKAGE=qt6-base
@@ -60,17 +61,46 @@ qt_win_prefix() {
     echo "$(win_cache_root)/qt-${version%%+*}-$key"
 }
 
+# Debian's qtbase sources of that version into work/qtbase.
+unpack_qt_source() {
+    local work=$1 version=$2
+    (
+        cd "$work"
+        apt-get source --download-only "$QT_WIN_SOURCE_PACKAGE=$version"
+        dpkg-source -x ./*.dsc qtbase >/dev/null
+    )
+}
+
+# The licence files and attributions the notices are written from, kept in
+# the prefix's notice-sources/ once the sources are gone. Whoever comes second
+# to a prefix that two fill at once drops its copy.
+keep_qt_notice_sources() {
+    local qtbase=$1 prefix=$2
+    local kept
+    kept=$(mktemp -d "$prefix/notice-sources.XXXXXX")
+    python3 "$ROOT/packaging/third_party_notices.py" keep "$qtbase" "$kept/qtbase"
+    mv -T "$kept/qtbase" "$prefix/notice-sources" 2>/dev/null || true
+    rm -rf "$kept"
+}
+
+# A prefix built before the notices were kept gets them from the same sources.
+fetch_qt_notice_sources() {
+    local prefix=$1 version=$2
+    local work
+    work=$(mktemp -d "$(win_cache_root)/notices.XXXXXX")
+    echo "Unpacking Qt $version's sources for the notices of what it holds"
+    unpack_qt_source "$work" "$version"
+    keep_qt_notice_sources "$work/qtbase" "$prefix"
+    rm -rf "$work"
+}
+
 build_qt_win() {
     local prefix=$1 version=$2
     local work
     rm -rf "$prefix"
     work=$(mktemp -d "$(win_cache_root)/build.XXXXXX")
     echo "Building Qt $version for Windows into $prefix (once; later runs reuse it)"
-    (
-        cd "$work"
-        apt-get source --download-only "$QT_WIN_SOURCE_PACKAGE=$version"
-        dpkg-source -x ./*.dsc qtbase >/dev/null
-    )
+    unpack_qt_source "$work" "$version"
     # Qt records the toolchain file's path, so the copy lives beside the result.
     mkdir -p "$prefix"
     cp "$ROOT/cmake/mingw-w64-x86_64.cmake" "$prefix/"
@@ -80,6 +110,7 @@ build_qt_win() {
         { tail -n 50 "$work/configure.log"; return 1; }
     cmake --build "$work/build" --parallel
     cmake --install "$work/build" >/dev/null
+    keep_qt_notice_sources "$work/qtbase" "$prefix"
     touch "$prefix/.complete"
     rm -rf "$work"
 }
@@ -91,3 +122,4 @@ mkdir -p "$(win_cache_root)"
 QT_WIN_VERSION=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 QT_WIN=$(qt_win_prefix "$QT_WIN_VERSION")
 [ -f "$QT_WIN/.complete" ] || build_qt_win "$QT_WIN" "$QT_WIN_VERSION"
+[ -d "$QT_WIN/notice-sources" ] || fetch_qt_notice_sources "$QT_WIN" "$QT_WIN_VERSION"

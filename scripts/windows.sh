@@ -18,14 +18,23 @@ cmake --build "$BUILD" --parallel --target tasvorin_host_tools
 
 stage "Windows build: build-win/"
 # Qt's translations are the same files on every platform; the cross Qt has
-# none, so Debian's (qt6-translations-l10n, from setup.sh) go with it.
+# none, so Debian's (qt6-translations-l10n, from setup.sh) go with it. The
+# notices are written from what this Qt was built from.
 cmake -S "$ROOT" -B "$WIN_BUILD" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DTASVORIN_HOST_TOOLS="$BUILD/tasvorin_host_tools.cmake" \
     -DTASVORIN_BUILD_BENCHMARKS=OFF \
-    -DTASVORIN_QT_TRANSLATIONS_DIR=/usr/share/qt6/translations
+    -DTASVORIN_QT_TRANSLATIONS_DIR=/usr/share/qt6/translations \
+    -DTASVORIN_QT_NOTICE_SOURCES="$QT_WIN/notice-sources" \
+    -DTASVORIN_QT_SOURCE_PACKAGE="$QT_WIN_SOURCE_PACKAGE" \
+    -DTASVORIN_QT_SOURCE_VERSION="$QT_WIN_VERSION" \
+    -DTASVORIN_QT_OPTIONS="$(IFS=';' && echo "${QT_WIN_OPTIONS[*]}")"
 cmake --build "$WIN_BUILD" --parallel
+# A Linux build shows the copy kept in the sources.
+cmp -s "$WIN_BUILD/THIRD-PARTY-NOTICES.txt" "$ROOT/packaging/THIRD-PARTY-NOTICES.txt" ||
+    echo "Note: packaging/THIRD-PARTY-NOTICES.txt differs from what this build ships;" \
+        "copy $WIN_BUILD/THIRD-PARTY-NOTICES.txt over it"
 
 stage "Windows packages: build-win/package/"
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WIN_BUILD/CMakeCache.txt")

@@ -47,6 +47,7 @@ expected=(
     usr/share/icons/hicolor/32x32/apps/tasvorin.png
     usr/share/icons/hicolor/48x48/apps/tasvorin.png
     usr/share/icons/hicolor/scalable/apps/tasvorin.svg
+    usr/share/doc/tasvorin/copyright
 )
 for path in "${expected[@]}"; do
     [ -f "$scratch/root/$path" ] || fail "the package lacks /$path"
@@ -54,6 +55,12 @@ done
 actual=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
     fail "the package holds other files: $actual"
+# Debian's tools read a package's licence from there, in this format.
+head -n1 "$scratch/root/usr/share/doc/tasvorin/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "/usr/share/doc/tasvorin/copyright is not in Debian's machine-readable format"
+grep -qx 'License: Expat' "$scratch/root/usr/share/doc/tasvorin/copyright" ||
+    fail "/usr/share/doc/tasvorin/copyright names no licence"
 file -b "$scratch/root/usr/bin/tasvorin" | grep -q '^ELF .* executable\|^ELF .* pie executable' ||
     fail "/usr/bin/tasvorin is no executable: $(file -b "$scratch/root/usr/bin/tasvorin")"
 echo "package $(basename "$deb") holds ${#expected[@]} files"

@@ -5,8 +5,11 @@
 # under the user's programs with a Start-menu shortcut and an uninstall entry.
 # Started through the shortcut, the installed program opens its window and
 # loads every library that was installed, from there; the uninstaller then
-# takes all of it away again.
-# Usage: check_windows_packages.sh build-win/package/tasvorin-<version>-win64
+# takes all of it away again. The folder carries the licence and the notices
+# of what it ships, which name the Debian source and version and the options
+# Qt was built from and the packages and versions of the runtime DLLs.
+# Usage: check_windows_packages.sh build-win/package/tasvorin-<version>-win64 \
+#            <runtime DLL the build took>... -- <option Qt was configured with>...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
@@ -14,6 +17,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_windows.sh"
 NAME=$(basename "$1")
 ZIP="$1.zip"
 SETUP="$1-setup.exe"
+shift
+RUNTIME=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    RUNTIME+=("$1")
+    shift
+done
+[ $# -gt 0 ] && shift
+QT_OPTIONS=("$@")
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tasvorin'
 
 fail() {
@@ -39,10 +50,36 @@ unset WINEPATH
 listing=$(unzip -Z1 "$ZIP")
 for file in tasvorin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-    translations/qtbase_de.qm; do
+    translations/qtbase_de.qm LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     grep -qx "$NAME/$file" <<<"$listing" || fail "the zip lacks $NAME/$file"
 done
 echo "the zip holds $NAME/ with the program, Qt, its plugins, translations and the runtime"
+
+unzip -p "$ZIP" "$NAME/LICENSE.txt" | head -n1 | grep -qx 'MIT License' ||
+    fail "LICENSE.txt is not the MIT licence"
+unzip -p "$ZIP" "$NAME/THIRD-PARTY-NOTICES.txt" >"$WORK/notices"
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+grep -qxF "    apt-get source qt6-base=$qt_version" "$WORK/notices" ||
+    fail "the notices do not name qt6-base $qt_version, the source Qt was built from"
+[ ${#QT_OPTIONS[@]} -gt 0 ] || fail "no configure options given to check"
+for option in "${QT_OPTIONS[@]}"; do
+    grep -qxF "    $option" "$WORK/notices" || fail "the notices do not list Qt's option $option"
+done
+for heading in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GCC RUNTIME LIBRARY EXCEPTION'; do
+    grep -qF "$heading" "$WORK/notices" || fail "the notices lack the $heading"
+done
+# What the build took, bundled into Qt rather than the system's.
+for part in 'Data Compression Library (zlib)' PCRE2 HarfBuzz-NG 'Freetype 2' LibPNG; do
+    grep -q "^- $part" "$WORK/notices" || fail "the notices do not list $part"
+done
+[ ${#RUNTIME[@]} -gt 0 ] || fail "no runtime DLLs given to check"
+for dll in "${RUNTIME[@]}"; do
+    package=$(dpkg-query -S "$(realpath "$dll")" | cut -d: -f1)
+    version=$(dpkg-query -W -f='${Version}' "$package")
+    grep -qF "From Debian's package $package, version $version," "$WORK/notices" ||
+        fail "the notices do not name $package $version, where $(basename "$dll") came from"
+done
+echo "the notices name qt6-base $qt_version, its ${#QT_OPTIONS[@]} options and the runtime's packages"
 
 start_xvfb "$WORK" || fail "Xvfb could not be started: $(cat "$WORK/xvfb.log")"
 wine "$SETUP" /S || fail "the installer ended with status $?"
@@ -51,6 +88,7 @@ dir="$users/AppData/Local/Programs/Tasvorin"
 shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tasvorin.lnk"
 [ -f "$dir/tasvorin.exe" ] || fail "no tasvorin.exe under the user's programs"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
+cmp -s "$dir/THIRD-PARTY-NOTICES.txt" "$WORK/notices" || fail "the installer put other notices"
 version=${NAME#tasvorin-}
 version=${version%-win64}
 wine reg query "$KEY" /v DisplayVersion 2>/dev/null | grep -qF "$version" ||

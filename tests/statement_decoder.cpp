@@ -604,7 +604,14 @@ std::string Shown(std::u16string_view text)
 
 std::string ShownValue(const std::optional<std::u16string> &text)
 {
-    return text ? "\"" + Shown(*text) + "\"" : "none";
+    if (!text)
+        return "none";
+    // Appended rather than prefixed: GCC 12 at -O3 takes "..." + std::string&&
+    // for an overlapping copy.
+    std::string shown(1, '"');
+    shown += Shown(*text);
+    shown += '"';
+    return shown;
 }
 
 std::string ShownValue(const std::optional<std::int32_t> &number)

@@ -2,6 +2,7 @@
 // accessibility interfaces: the role and the name of every control.
 #include "about_frm.h"
 #include "fake_platform.h"
+#include "licences_frm.h"
 #include "main_frm.h"
 #include "more_options_dialog.h"
 #include "temporary_settings.h"
@@ -68,6 +69,7 @@ constexpr Control kReaderSees[] = {
     {"mainFrm", "mnuMoreOptions", QAccessible::MenuItem, "More Dialog Options..."},
     {"mainFrm", "mnuHelp", QAccessible::MenuItem, "Help"},
     {"mainFrm", "mnuAbout", QAccessible::MenuItem, "About"},
+    {"mainFrm", "mnuLicences", QAccessible::MenuItem, "Licences..."},
     {"mainFrm", "tbsEerste", QAccessible::PageTabList, "Message Box"},
     {"mainFrm", "tbsEerste[0]", QAccessible::PageTab, "Message Box"},
     {"mainFrm", "tbsEerste[1]", QAccessible::PageTab, "Input Box   "},
@@ -109,6 +111,12 @@ constexpr Control kReaderSees[] = {
     {"aboutFrm", "Label1", QAccessible::StaticText, "Tas-Vorin V1.0"},
     {"aboutFrm", "Label2", QAccessible::StaticText, "The Tasvorin team"},
     {"aboutFrm", "Command1", QAccessible::Button, "Close"},
+
+    {"licencesFrm", "licencesFrm", QAccessible::Dialog, "Licences"},
+    {"licencesFrm", "txtLicences", QAccessible::EditableText, "Licences"},
+    // The long text's own scroll bar, a part of the text box with no name.
+    {"licencesFrm", "", QAccessible::ScrollBar, ""},
+    {"licencesFrm", "cmdClose", QAccessible::Button, "Close"},
 
     {"moreOptionsDlg", "moreOptionsDlg", QAccessible::Dialog, "More Dialog Options"},
     {"moreOptionsDlg", "fraMsgBox", QAccessible::Grouping, "Message box"},
@@ -250,6 +258,8 @@ void TestAccessibility::init()
             m_about = about;
     }
     QVERIFY(m_about);
+    m_main->mnuLicences_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main->findChild<tasvorin::LicencesFrm *>()));
     m_moreOptions = std::make_unique<MoreOptionsDialog>(
         tasvorin::MoreOptions{}, tasvorin::BoxKind::MsgBox, tasvorin::ButtonSet{4}, m_main.get());
     m_moreOptions->show();
@@ -269,6 +279,7 @@ QWidget *TestAccessibility::window(const QString &name) const
 {
     for (QWidget *window :
          {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_about.data()),
+          static_cast<QWidget *>(m_main->findChild<tasvorin::LicencesFrm *>()),
           static_cast<QWidget *>(m_moreOptions.get())}) {
         if (window->objectName() == name)
             return window;
@@ -318,7 +329,7 @@ void TestAccessibility::everyControl()
 void TestAccessibility::nothingUnlisted_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"mainFrm", "aboutFrm", "moreOptionsDlg"})
+    for (const char *window : {"mainFrm", "aboutFrm", "licencesFrm", "moreOptionsDlg"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -259,7 +260,14 @@ void TestCodePane::readOnlyFixedWidthText()
     // the real one names Courier New.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
 #endif
-        QVERIFY(QFontInfo(code->font()).fixedPitch());
+    {
+        // Measured, not asked: Qt calls some fixed-width fonts (Noto Sans
+        // Mono) proportional. A run of ten shows a fraction of a pixel.
+        const QFontMetrics metrics(code->font());
+        const int wide = metrics.horizontalAdvance(QString(10, QLatin1Char('W')));
+        for (const char c : {'i', '.', ' '})
+            QCOMPARE(metrics.horizontalAdvance(QString(10, QLatin1Char(c))), wide);
+    }
 
     const QString shown = code->toPlainText();
     code->setFocus();

@@ -325,7 +325,7 @@ void TestMainFrm::tabsAndMenus()
          {"&Named Constants", "&Result", "&Dialect", "ASCII-&Safe Text", "",
           "&More Dialog Options..."},
          {"", "", "", "", "", "Ctrl+M"}},
-        {"mnuHelp", "&Help", {"mnuAbout"}, {"&About"}, {""}},
+        {"mnuHelp", "&Help", {"mnuAbout", "mnuLicences"}, {"&About", "&Licences..."}, {"", ""}},
     };
     const QList<QAction *> entries = m_window->menuBar()->actions();
     QCOMPARE(entries.size(), expected.size());
