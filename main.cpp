@@ -1,6 +1,9 @@
 #include "editor_handoff.h"
 #include "main_frm.h"
 #include "qt_platform.h"
+#ifdef Q_OS_WIN
+#include "windows_platform.h"
+#endif
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -103,7 +106,11 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("tasvorin"));
     parser.process(app);
 
+#ifdef Q_OS_WIN
+    tasvorin::WindowsPlatform platform;
+#else
     tasvorin::QtPlatform platform;
+#endif
     tasvorin::MainFrm window(platform);
     const bool edit = parser.isSet(QStringLiteral("edit"));
     if (edit || parser.isSet(QStringLiteral("stdout")))
