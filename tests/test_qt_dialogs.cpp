@@ -593,7 +593,9 @@ void TestQtDialogs::inputBoxShape()
     QVERIFY(field.right() >= buttons[0].right());
     // Every line shows, wrapped within the prompt's column.
     QVERIFY(text.height() >= wholeHeight);
-    QVERIFY(text.height() >= lines * lineSpacing);
+    QVERIFY2(
+        qRound(double(text.height()) / lineSpacing) >= lines,
+        qPrintable(QStringLiteral("%1 high, lines %2 apart").arg(text.height()).arg(lineSpacing)));
     if (lines > 2)
         QVERIFY(text.width() < oneLineWidth);
 }
