@@ -23,8 +23,8 @@ constexpr Answer kAnswers[] = {
     {IDNO, MsgBoxResult::No},
 };
 
-// Windows calls this instead of sending WM_HELP to the owner, which Qt
-// would take for a What's This request.
+// Given one, Windows calls it for Help rather than sending WM_HELP to the
+// owner, the main window, which has no help to give.
 void CALLBACK HelpPressed(LPHELPINFO) {}
 
 // Only the windows platform plugin's ids are window handles.
