@@ -1,11 +1,16 @@
+#include "app_settings.h"
 #include "editor_handoff.h"
 #include "main_frm.h"
 #include "qt_platform.h"
+#ifdef Q_OS_WIN
+#include "windows_platform.h"
+#endif
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -62,6 +67,18 @@ bool AsksForHelpOrVersion(QCommandLineParser &parser, int argc, char *argv[])
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
 }
 
+// A tasvorin.ini beside the program keeps the preferences there instead of
+// the registry: the zip run from a USB stick or on a PC whose registry is not
+// the user's.
+void UsePortableSettings()
+{
+#ifdef Q_OS_WIN
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/tasvorin.ini");
+    if (QFileInfo::exists(file))
+        tasvorin::UseSettingsFile(file);
+#endif
+}
+
 // An editor that runs the program takes its standard output and exit status.
 int HandToEditor(tasvorin::MainFrm &window, tasvorin::Platform &platform, bool readInput)
 {
@@ -102,8 +119,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("tasvorin"));
     parser.process(app);
+    UsePortableSettings();
 
+#ifdef Q_OS_WIN
+    tasvorin::WindowsPlatform platform;
+#else
     tasvorin::QtPlatform platform;
+#endif
     tasvorin::MainFrm window(platform);
     const bool edit = parser.isSet(QStringLiteral("edit"));
     if (edit || parser.isSet(QStringLiteral("stdout")))

@@ -82,15 +82,15 @@ std::size_t Chosen(const QActionGroup *group)
 
 CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
 {
-    const AppSettings settings;
+    const auto settings = AppSettings();
     mnuNamedConstants = AddCheckable(menu, before, "mnuNamedConstants", "&Named Constants",
-                                     settings.value(kNamedConstantsKey, false).toBool());
+                                     settings->value(kNamedConstantsKey, false).toBool());
     m_results = AddChoices(menu, before, "mnuResult", "&Result", kResults,
-                           settings.value(kResultKey).toString());
+                           settings->value(kResultKey).toString());
     m_dialects = AddChoices(menu, before, "mnuDialect", "&Dialect", kDialects,
-                            settings.value(kDialectKey).toString());
+                            settings->value(kDialectKey).toString());
     mnuAsciiSafe = AddCheckable(menu, before, "mnuAsciiSafe", "ASCII-&Safe Text",
-                                settings.value(kAsciiSafeKey, false).toBool());
+                                settings->value(kAsciiSafeKey, false).toBool());
     // Hidden while nothing follows it.
     menu->insertSeparator(before);
 
@@ -116,11 +116,11 @@ CodeStyle CodeOptions::style() const
 
 void CodeOptions::save() const
 {
-    AppSettings settings;
-    settings.setValue(kNamedConstantsKey, mnuNamedConstants->isChecked());
-    settings.setValue(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key));
-    settings.setValue(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
-    settings.setValue(kAsciiSafeKey, mnuAsciiSafe->isChecked());
+    const auto settings = AppSettings();
+    settings->setValue(kNamedConstantsKey, mnuNamedConstants->isChecked());
+    settings->setValue(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key));
+    settings->setValue(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
+    settings->setValue(kAsciiSafeKey, mnuAsciiSafe->isChecked());
 }
 
 } // namespace tasvorin

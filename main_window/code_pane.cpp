@@ -89,12 +89,12 @@ void CodePane::updateNow()
 
 bool CodePane::SavedShown()
 {
-    return AppSettings().value(kShownKey, false).toBool();
+    return AppSettings()->value(kShownKey, false).toBool();
 }
 
 void CodePane::SaveShown(bool shown)
 {
-    AppSettings().setValue(kShownKey, shown);
+    AppSettings()->setValue(kShownKey, shown);
 }
 
 void CodePane::changeEvent(QEvent *event)

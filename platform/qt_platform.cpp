@@ -1,22 +1,19 @@
 #include "qt_platform.h"
 
 #include "button_captions.h"
+#include "input_box.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -184,34 +181,13 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
 {
     // Its buttons are Qt's standard ones, in the user's language too.
     LoadQtTranslations();
-    QDialog dialog(QApplication::activeWindow());
+    InputBox dialog(prompt, options, QApplication::activeWindow());
     dialog.setWindowTitle(PlainWindowTitle(title));
-    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    dialog.setAccessibleDescription(prompt);
-
-    auto *label = new QLabel(prompt);
-    label->setTextFormat(Qt::PlainText);
-    auto *field = new QLineEdit;
-    field->setMaxLength(std::numeric_limits<int>::max());
-    field->setText(options.defaultText);
-    field->selectAll();
-    // Help neither accepts nor rejects: without a help file it answers nothing.
-    auto *buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-        (options.helpButton ? QDialogButtonBox::Help : QDialogButtonBox::NoButton));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(label);
-    layout->addWidget(field);
-    layout->addWidget(buttons);
-
     if (options.xTwips || options.yTwips)
         dialog.move(InputBoxPlace(dialog, options));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return field->text();
+    return dialog.text();
 }
 
 void QtPlatform::clearClipboard()

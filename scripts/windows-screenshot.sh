@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Photographs the Windows program under Wine for docs/windows.png: the
-# packaged folder from scripts/windows.sh, started in a Wine virtual desktop
-# (which draws the window's frame) on a private Xvfb display, cropped to the
-# window.
+# Photographs the Windows program under Wine for docs/windows.png, and its
+# previews over it for docs/windows-preview.png (Windows' own message box)
+# and docs/windows-inputbox.png: the packaged folder from scripts/windows.sh,
+# started in a Wine virtual desktop (which draws the windows' frames) on a
+# private Xvfb display, cropped to the windows.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/xvfb.sh"
@@ -12,27 +13,58 @@ install_missing imagemagick
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build-win/CMakeCache.txt" 2>/dev/null || true)
 APP="$ROOT/build-win/package/tasvorin-$VERSION-win64/tasvorin.exe"
 [ -n "$VERSION" ] && [ -f "$APP" ] || { echo "Run scripts/windows.sh first" >&2; exit 1; }
-OUT="$ROOT/docs/windows.png"
+DOCS="$ROOT/docs"
 
-shoot() {
-    local work
-    work=$(mktemp -d)
-    start_xvfb "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
-    # FreeType, as in the tests: Wine's GDI draws a line edit's text blank on Xvfb.
-    wine explorer /desktop=Tasvorin,600x520 "$APP" -platform windows:fontengine=freetype &
-    local desktop
-    desktop=$(wait_for_window '^Tasvorin - Wine desktop$' 30)
-    # Let the first paint finish.
+# grab NAME: the desktop, cropped to what is on it, as docs/NAME.
+grab() {
+    # Let the last paint finish.
     sleep 4
     import -window "$desktop" "$work/desktop.png"
-    # The desktop around the window is one colour, which -trim takes away.
-    convert "$work/desktop.png" -trim +repage "$OUT"
+    # The desktop around the windows is one colour, which -trim takes away.
+    convert "$work/desktop.png" -trim +repage "$DOCS/$1"
+    echo "Wrote $DOCS/$1"
+}
+
+# start: the program in a fresh virtual desktop, its tab strip focused.
+start() {
+    # FreeType, as in the tests: Wine's GDI draws a line edit's text blank on Xvfb.
+    wine explorer /desktop=Tasvorin,640x560 "$APP" -platform windows:fontengine=freetype &
+    desktop=$(wait_for_window '^Tasvorin - Wine desktop$' 30)
+    sleep 2
+}
+
+shoot() {
+    work=$(mktemp -d)
+    start_xvfb "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
+    start
+    grab windows.png
+
+    # Yes / No / Cancel below OK, the title and two lines, the question mark
+    # below the default icon; then Preview.
+    xdotool key --delay 50 Tab Tab Tab Tab Tab Down Tab
+    xdotool type --delay 20 'Save changes'
+    xdotool key Tab
+    xdotool type --delay 20 'Do you want to save the changes to Invoice 42?'
+    xdotool key Tab
+    xdotool type --delay 20 'They are lost if you do not.'
+    xdotool key --delay 50 Tab Tab Tab Down alt+p
+    grab windows-preview.png
+    xdotool key Escape alt+e
+    wineserver --wait
+
+    # The Input Box tab, the title and a prompt long enough to wrap.
+    start
+    xdotool key --delay 50 Right Tab Tab Tab Tab Tab
+    xdotool type --delay 20 'Customer'
+    xdotool key Tab
+    xdotool type --delay 20 'Enter the customer name as it is to appear on the invoice, last name first:'
+    xdotool key alt+p
+    grab windows-inputbox.png
     wineserver -k
     kill "$XVFB_PID"
     rm -rf "$work"
-    echo "Wrote $OUT"
 }
-export -f shoot start_xvfb visible_windows wait_for_window
-export APP OUT
+export -f shoot grab start start_xvfb visible_windows wait_for_window
+export APP DOCS
 unset WINEPATH
 bash "$ROOT/tests/wine_prefix.sh" bash -c shoot

@@ -1,5 +1,6 @@
 // The Options menu's code style and the View menu: their items and defaults,
 // what Copy writes with each choice, and what a later run finds saved.
+#include "app_settings.h"
 #include "code_options.h"
 #include "fake_platform.h"
 #include "main_frm.h"
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -65,6 +67,7 @@ private slots:
     void choicesAreRestored();
     void unknownSavedValuesMeanDefaults();
     void settingsStayInTheirOwnFolder();
+    void namedSettingsFileTakesThem();
 
 private:
     QAction *action(const QString &name) const { return m_window->findChild<QAction *>(name); }
@@ -91,6 +94,7 @@ void TestCodeOptions::cleanup()
 {
     m_window.reset();
     m_platform.reset();
+    UseSettingsFile({});
 }
 
 void TestCodeOptions::choose(const QStringList &items)
@@ -293,6 +297,31 @@ void TestCodeOptions::settingsStayInTheirOwnFolder()
     QSettings saved(m_settings.file(), QSettings::IniFormat);
     QCOMPARE(saved.value(QStringLiteral("code/dialect")).toString(), QStringLiteral("vbnet"));
     QVERIFY(m_settings.userFileUntouched());
+}
+
+// The portable program names a file beside itself: the choices go there and
+// come back from there, and the usual place is left alone.
+void TestCodeOptions::namedSettingsFileTakesThem()
+{
+    m_window.reset();
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("tasvorin.ini"));
+    UseSettingsFile(file);
+    reopen();
+    choose({"mnuDialectVbNet", "mnuCodePane"});
+    reopen();
+    const CodeStyle chosen = style();
+    const bool paneShown = action(QStringLiteral("mnuCodePane"))->isChecked();
+    m_window.reset();
+    UseSettingsFile({});
+
+    QCOMPARE(chosen.dialect, Dialect::VbNet);
+    QVERIFY(paneShown);
+    QSettings saved(file, QSettings::IniFormat);
+    QCOMPARE(saved.value(QStringLiteral("code/dialect")).toString(), QStringLiteral("vbnet"));
+    QCOMPARE(saved.value(QStringLiteral("view/codePane")).toBool(), true);
+    const QSettings usual(QStringLiteral("Tasvorin"), QStringLiteral("Tasvorin"));
+    QVERIFY(usual.allKeys().isEmpty());
 }
 
 QTEST_MAIN(TestCodeOptions)

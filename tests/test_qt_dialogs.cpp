@@ -77,6 +77,8 @@ private slots:
     void inputBox();
     void inputBoxLayout();
     void inputBoxLongText();
+    void inputBoxShape_data();
+    void inputBoxShape();
 
     void defaultButton_data();
     void defaultButton();
@@ -516,6 +518,86 @@ void TestQtDialogs::inputBoxLongText()
 
     QtPlatform platform;
     QCOMPARE(platform.inputBox("Long?", "T").size(), text.size());
+}
+
+void TestQtDialogs::inputBoxShape_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("lines"); // at least this many lines of text
+
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words.append(QStringLiteral("word%1").arg(i));
+    QTest::newRow("OK and Cancel") << "Your name?" << false << 1;
+    QTest::newRow("with Help") << "Your name?" << true << 1;
+    QTest::newRow("two lines, Help") << "First line\nSecond line" << true << 2;
+    QTest::newRow("long prompt wraps") << words.join(' ') << false << 3;
+}
+
+// The language's layout: the prompt at the top left, the buttons stacked at
+// its right from the top, the text box across the bottom.
+void TestQtDialogs::inputBoxShape()
+{
+    QFETCH(QString, prompt);
+    QFETCH(bool, help);
+    QFETCH(int, lines);
+
+    QRect text, field;
+    QList<QRect> buttons; // OK, Cancel, then Help
+    int lineSpacing = 0;
+    int wholeHeight = 0;
+    int oneLineWidth = 0;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto place = [dialog](QWidget *widget) {
+            return QRect(widget->mapTo(dialog, QPoint()), widget->size());
+        };
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->text() == prompt) {
+                text = place(label);
+                lineSpacing = label->fontMetrics().lineSpacing();
+                wholeHeight = label->heightForWidth(label->width());
+                oneLineWidth = label->fontMetrics().horizontalAdvance(prompt);
+            }
+        }
+        field = place(dialog->findChild<QLineEdit *>());
+        auto *box = dialog->findChild<QDialogButtonBox *>();
+        for (auto which :
+             {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Help}) {
+            if (QPushButton *button = box->button(which); button && button->isVisible())
+                buttons.append(place(button));
+        }
+        dialog->close();
+    });
+
+    QtPlatform platform;
+    InputBoxOptions options;
+    options.helpButton = help;
+    platform.inputBox(prompt, "T", options);
+
+    QVERIFY(driver.found);
+    QVERIFY(text.isValid());
+    QCOMPARE(buttons.size(), help ? 3 : 2);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QVERIFY(buttons[i].left() > text.right());
+        QCOMPARE(buttons[i].left(), buttons[0].left());
+        if (i > 0)
+            QVERIFY(buttons[i].top() > buttons[i - 1].bottom());
+    }
+    QVERIFY(std::abs(buttons[0].top() - text.top()) < lineSpacing);
+    QVERIFY(field.top() > text.bottom());
+    QVERIFY(field.top() > buttons.back().bottom());
+    QVERIFY(field.left() <= text.left());
+    QVERIFY(field.right() >= buttons[0].right());
+    // Every line shows, wrapped within the prompt's column.
+    QVERIFY(text.height() >= wholeHeight);
+    QVERIFY2(
+        qRound(double(text.height()) / lineSpacing) >= lines,
+        qPrintable(QStringLiteral("%1 high, lines %2 apart").arg(text.height()).arg(lineSpacing)));
+    if (lines > 2)
+        QVERIFY(text.width() < oneLineWidth);
 }
 
 void TestQtDialogs::defaultButton_data()

@@ -1,0 +1,60 @@
+#include "input_box.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+
+namespace tasvorin {
+namespace {
+
+// The language lays its dialogs out in units of the dialog's font, so the
+// prompt's column is as many letters wide whatever the font.
+constexpr int kPromptColumnLetters = 45;
+
+} // namespace
+
+InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setAccessibleDescription(prompt);
+
+    m_prompt = new QLabel(prompt, this);
+    m_prompt->setTextFormat(Qt::PlainText);
+    m_prompt->setWordWrap(true);
+    m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_prompt->setFixedWidth(fontMetrics().averageCharWidth() * kPromptColumnLetters);
+
+    // Created first, it takes the focus and comes first in the tab order.
+    m_text = new QLineEdit(this);
+    m_text->setMaxLength(std::numeric_limits<int>::max());
+    m_text->setText(options.defaultText);
+    m_text->selectAll();
+
+    // Help neither accepts nor rejects: without a help file it answers nothing.
+    m_buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+            (options.helpButton ? QDialogButtonBox::Help : QDialogButtonBox::NoButton),
+        Qt::Vertical, this);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Top-aligned, the button box keeps its own height: every desktop's
+    // vertical order puts OK above Cancel above Help, and its stretches
+    // then take no room.
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(m_prompt, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_buttons, 0, 1, Qt::AlignTop);
+    layout->addWidget(m_text, 1, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString InputBox::text() const
+{
+    return m_text->text();
+}
+
+} // namespace tasvorin
