@@ -100,6 +100,8 @@ private slots:
 
     void longPastedLineIsCopiedWhole();
     void markupAndQuotesStayAsTyped();
+    void variableTakesNoLineBreak_data();
+    void variableTakesNoLineBreak();
 
     void closingEndsProgram_data();
     void closingEndsProgram();
@@ -846,9 +848,45 @@ void TestMainFrm::longPastedLineIsCopiedWhole()
     QCOMPARE(m_platform->clipboard, QStringLiteral("Message = MsgBox(\"") + text +
                                         QStringLiteral("\", 64,\"Title comes here...\")"));
 
+    // As the language's MsgBox, the preview shows the prompt's beginning.
     QTest::mouseClick(find(QStringLiteral("cmdPreview")), Qt::LeftButton);
     QCOMPARE(m_platform->calls.last().kind, Call::MessageBox);
-    QCOMPARE(m_platform->calls.last().prompt, text);
+    QCOMPARE(m_platform->calls.last().prompt, text.left(1024));
+}
+
+void TestMainFrm::variableTakesNoLineBreak_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("LF") << "ans\nwer"
+                        << "answer";
+    QTest::newRow("CR LF at the end") << "answer\r\n"
+                                      << "answer";
+    QTest::newRow("NEL, LS and PS") << QString::fromUtf16(u"a\u0085n\u2028s\u2029wer") << "answer";
+    QTest::newRow("spaces stay") << " my  answer "
+                                 << " my  answer ";
+}
+
+// Pasted as a user pastes; whatever else the paste holds stays as it was.
+void TestMainFrm::variableTakesNoLineBreak()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    QLineEdit *variable = box("txtVar");
+    variable->setText(QStringLiteral("xy"));
+    variable->setFocus();
+    variable->setCursorPosition(1);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(variable, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(variable->text(), QLatin1Char('x') + shown + QLatin1Char('y'));
+    QCOMPARE(variable->cursorPosition(), 1 + shown.size());
+
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard,
+             QLatin1Char('x') + shown +
+                 QStringLiteral("y = MsgBox(\" \", 64,\"Title comes here...\")"));
 }
 
 void TestMainFrm::markupAndQuotesStayAsTyped()
