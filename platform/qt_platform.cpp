@@ -13,9 +13,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -139,6 +141,75 @@ QPushButton *DefaultOf(std::int32_t style, const std::vector<QPushButton *> &onS
     return index < onScreen.size() ? onScreen[index] : onScreen.front();
 }
 
+// The room a dialog's window may take on the screen: the available area less
+// the window frame, which is not known before the window is shown.
+QSize RoomOnScreen(const QWidget &dialog)
+{
+    const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    return screen->availableGeometry().size() - QSize(titleBar, 2 * titleBar);
+}
+
+// The language's dialogs never outgrow the screen: a text that would make
+// one taller is cut after as many characters as still fit, and ends in an
+// ellipsis. show puts a text into the dialog and fits says whether it fits.
+void CutToFit(const QString &text, const std::function<void(const QString &)> &show,
+              const std::function<bool()> &fits)
+{
+    if (fits())
+        return;
+    const auto beginning = [&text](qsizetype length) {
+        if (length > 0 && text[length - 1].isHighSurrogate())
+            --length;
+        return text.left(length) + QChar(0x2026);
+    };
+    qsizetype shortest = 0; // fits, or nothing does
+    qsizetype longest = text.size();
+    while (longest - shortest > 1) {
+        const qsizetype middle = (shortest + longest) / 2;
+        show(beginning(middle));
+        (fits() ? shortest : longest) = middle;
+    }
+    show(beginning(shortest));
+}
+
+// Qt measures a word wider than its dialog as one line and lets it run out
+// of the window: an invisible break opportunity every so many characters of
+// a long run lets it wrap like the rest.
+QString Breakable(const QString &text)
+{
+    constexpr qsizetype kLongestRun = 32;
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString breakable;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun && !c.isLowSurrogate()) {
+            breakable += kZeroWidthSpace;
+            run = 1;
+        }
+        breakable += c;
+    }
+    return breakable;
+}
+
+// Qt sizes its message box to the whole text when it is shown, however tall.
+class ScreenSizedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const QSize room = RoomOnScreen(*this);
+        CutToFit(
+            text(), [this](const QString &shown) { setText(shown); },
+            [this, room] { return height() <= room.height(); });
+    }
+};
+
 // Where the language puts an input box given one or both of its coordinates.
 QPoint InputBoxPlace(QDialog &dialog, const InputBoxOptions &options)
 {
@@ -160,13 +231,14 @@ QPoint InputBoxPlace(QDialog &dialog, const InputBoxOptions &options)
 MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, const QString &title)
 {
     LoadQtTranslations();
-    QMessageBox box(QApplication::activeWindow());
+    ScreenSizedMessageBox box(QApplication::activeWindow());
     const bool rightToLeft = (style & kRtlReading) != 0;
     box.setWindowTitle(PlainWindowTitle(rightToLeft ? RightToLeftReading(title) : title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(rightToLeft ? RightToLeftReading(prompt) : prompt);
+    const QString text = rightToLeft ? RightToLeftReading(prompt) : prompt;
+    box.setText(Breakable(text));
     // Qt offers the text only as the box's value, which readers seldom speak.
-    box.setAccessibleDescription(box.text());
+    box.setAccessibleDescription(text);
     box.setIcon(IconFor(style));
     if (style & kRight)
         AlignTextRight(box);
@@ -223,7 +295,7 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog.setAccessibleDescription(prompt);
 
-    auto *label = new QLabel(prompt);
+    auto *label = new QLabel(Breakable(prompt));
     label->setTextFormat(Qt::PlainText);
     auto *field = new QLineEdit;
     field->setMaxLength(std::numeric_limits<int>::max());
@@ -240,6 +312,18 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
     layout->addWidget(label);
     layout->addWidget(field);
     layout->addWidget(buttons);
+
+    // Wrapped within the screen's width as a message box is, and cut to its
+    // height.
+    const QSize room = RoomOnScreen(dialog);
+    label->setWordWrap(true);
+    label->setMaximumWidth(std::min(room.width() * 3 / 4, 1000));
+    CutToFit(
+        Breakable(prompt), [label](const QString &shown) { label->setText(shown); },
+        [&dialog, room] {
+            dialog.adjustSize();
+            return dialog.height() <= room.height();
+        });
 
     if (options.xTwips || options.yTwips)
         dialog.move(InputBoxPlace(dialog, options));
