@@ -647,6 +647,7 @@ void MainFrm::mnuExit_Click()
 void MainFrm::mnuMoreOptions_Click()
 {
     MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()}, this);
+    dialog.setDialect(m_codeOptions->style().dialect);
     if (dialog.exec() == QDialog::Accepted) {
         m_more = dialog.options();
         updateCodePane();

@@ -117,6 +117,7 @@ private slots:
     void writeDescriptionFillsTheForm_data();
     void writeDescriptionFillsTheForm();
     void moreOptionsAreNotKept();
+    void vbNetTakesNoHelpFile();
 
 private:
     template <class T = QWidget> T *find(const QString &name) const
@@ -1190,6 +1191,42 @@ void TestMainFrm::moreOptionsAreNotKept()
 
     m_window = std::make_unique<MainFrm>(*m_platform);
     QCOMPARE(m_window->ReadDescription().more, MoreOptions{});
+}
+
+// Chosen through the Options menu: the help boxes are disabled while VB.NET
+// is chosen and keep what they hold for the other dialects.
+void TestMainFrm::vbNetTakesNoHelpFile()
+{
+    DialogDescription d = m_window->ReadDescription();
+    d.strTitle = u"T";
+    d.strLine1 = u"Hi";
+    d.more.helpFile = u"app.hlp";
+    d.more.context = 7;
+    m_window->WriteDescription(d);
+
+    const struct
+    {
+        const char *dialect;
+        bool taken;
+        const char *copied;
+    } kDialects[] = {
+        {"mnuDialectVbNet", false, R"(Message = MsgBox("Hi", CType(64, MsgBoxStyle),"T"))"},
+        {"mnuDialectVb6", true, R"(Message = MsgBox("Hi", 64,"T","app.hlp", 7))"},
+    };
+    for (const auto &row : kDialects) {
+        find<QAction>(QString::fromLatin1(row.dialect))->trigger();
+        bool enabled = !row.taken;
+        bool noted = row.taken;
+        QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {
+            enabled = dialog->findChild<QLineEdit *>(QStringLiteral("txtHelpFile"))->isEnabled();
+            noted = dialog->findChild<QLabel *>(QStringLiteral("lblNoHelp"))->isVisible();
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }));
+        QCOMPARE(enabled, row.taken);
+        QCOMPARE(noted, !row.taken);
+        QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+        QCOMPARE(m_platform->clipboard, QString::fromLatin1(row.copied));
+    }
 }
 
 QTEST_MAIN(TestMainFrm)
