@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -259,7 +260,13 @@ void TestCodePane::readOnlyFixedWidthText()
     // the real one names Courier New.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
 #endif
-        QVERIFY(QFontInfo(code->font()).fixedPitch());
+    {
+        // As the user sees it: every character as wide as the next. A font
+        // can be so without saying it is, as Noto Sans Mono does not.
+        const QFontMetrics metrics(code->font());
+        for (const QChar c : QStringLiteral("W.\"_("))
+            QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('i')));
+    }
 
     const QString shown = code->toPlainText();
     code->setFocus();
