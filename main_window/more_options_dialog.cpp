@@ -98,7 +98,8 @@ private:
     QString m_last;
 };
 
-} // namespace
+constexpr char kFileWithoutContext[] = "Give the context number too, or clear the help file.";
+constexpr char kContextWithoutFile[] = "Give the help file too, or clear the context number.";
 
 QString OutOfRangeNote(const char *what)
 {
@@ -113,10 +114,7 @@ QString RefusedNote(const char *what)
         .arg(QString::fromLatin1(what));
 }
 
-const QString kFileWithoutContext =
-    QStringLiteral("Give the context number too, or clear the help file.");
-const QString kContextWithoutFile =
-    QStringLiteral("Give the help file too, or clear the context number.");
+} // namespace
 
 MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
                                      QWidget *parent)
@@ -345,15 +343,16 @@ QString MoreOptionsDialog::problem() const
     const bool file = !txtHelpFile->text().isEmpty();
     const bool context = !txtContext->text().isEmpty();
     if (file && !context)
-        return kFileWithoutContext;
+        return QString::fromLatin1(kFileWithoutContext);
     if (context && !file)
-        return kContextWithoutFile;
+        return QString::fromLatin1(kContextWithoutFile);
     return {};
 }
 
 QStringList MoreOptionsDialog::notes() const
 {
-    QStringList all{kFileWithoutContext, kContextWithoutFile};
+    QStringList all{QString::fromLatin1(kFileWithoutContext),
+                    QString::fromLatin1(kContextWithoutFile)};
     for (const NumberBox &row : numberBoxes())
         all << OutOfRangeNote(row.what) << RefusedNote(row.what);
     return all;
