@@ -49,11 +49,12 @@ void DescribeCommandLine(QCommandLineParser &parser)
                       QStringLiteral("Copy also writes the code to standard output and ends the "
                                      "program with status 0; leaving any other way writes "
                                      "nothing and ends it with status 1.\n"
-                                     "Example, in Vim: :r !tasvorin --stdout")});
+                                     "Example, in Vim: :r !tasvorin --stdout 2>/dev/null")});
     parser.addOption({QStringLiteral("edit"),
                       QStringLiteral("Reads a MsgBox or InputBox call from standard input into "
                                      "the form first, then works as --stdout.\n"
-                                     "Example, in Vim: :'<,'>!tasvorin --edit")});
+                                     "Example, in Vim: select the lines with V, press : and "
+                                     "type\n!tasvorin --edit 2>/dev/null")});
 }
 
 // Help and version are answered before any window exists, so they work

@@ -1,6 +1,8 @@
 // Preview: from the Preview command to the painted message dialog, against
 // building and showing a bare QMessageBox with the same texts and icon in the
-// same process, in turn. Each dialog is closed once it has painted.
+// same process, in turn. Each dialog is closed once it has painted. With
+// 2 MB pasted into the first line the bare box gets what the preview shows of
+// it, its first 1024 characters.
 #include "main_frm.h"
 #include "qt_platform.h"
 #include "side_by_side.h"
@@ -19,6 +21,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Greeting");
 const QString kPrompt = QStringLiteral("Hello");
+const QString kLongLine = QStringLiteral("Lorem ipsum dolor sit amet. ").repeated((2 << 20) / 28);
 
 // Stops the clock when a dialog has finished its first paint, then ends it.
 class DialogPaintClock : public QObject
@@ -57,7 +60,7 @@ private:
     double m_elapsedMs = 0;
 };
 
-void PreviewDialog(benchmark::State &state)
+void MeasurePreview(benchmark::State &state, const QString &line, const QString &shown)
 {
     tasvorin::QtPlatform platform;
     tasvorin::MainFrm window(platform);
@@ -74,7 +77,7 @@ void PreviewDialog(benchmark::State &state)
         return;
     }
     title->setText(kTitle);
-    line1->setText(kPrompt);
+    line1->setText(line);
 
     DialogPaintClock clock;
     qApp->installEventFilter(&clock);
@@ -85,7 +88,7 @@ void PreviewDialog(benchmark::State &state)
     };
     const auto bare = [&] {
         clock.start();
-        QMessageBox box(QMessageBox::Information, kTitle, kPrompt, QMessageBox::Ok,
+        QMessageBox box(QMessageBox::Information, kTitle, shown, QMessageBox::Ok,
                         QApplication::activeWindow());
         box.exec();
         return clock.elapsedMs();
@@ -104,9 +107,25 @@ void PreviewDialog(benchmark::State &state)
     ReportSamples(state, oursMs, bareMs);
 }
 
+void PreviewDialog(benchmark::State &state)
+{
+    MeasurePreview(state, kPrompt, kPrompt);
+}
+
+void PreviewLongLine(benchmark::State &state)
+{
+    MeasurePreview(state, kLongLine, kLongLine.left(1024));
+}
+
 } // namespace
 
 BENCHMARK(PreviewDialog)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewLongLine)
     ->Iterations(50)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -118,5 +137,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     return RunAndPrintRatios(
         argc, argv,
-        {{"PreviewDialog", "Preview to painted dialog, tasvorin/bare QMessageBox (ms)", "<= 1.1"}});
+        {{"PreviewDialog", "Preview to painted dialog, tasvorin/bare QMessageBox (ms)", "<= 1.1"},
+         {"PreviewLongLine", "the same with 2 MB in Line 1, tasvorin/bare QMessageBox (ms)",
+          "<= 1.1"}});
 }

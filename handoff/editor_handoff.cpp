@@ -28,7 +28,7 @@ void EditorHandoff::readCode(QIODevice &in)
         return;
     }
     if (!input.text.isEmpty())
-        m_window.ReadCode(input.text);
+        m_window.EditCode(input.text);
 }
 
 void EditorHandoff::handOver(const QString &code)

@@ -22,8 +22,9 @@ public:
     EditorHandoff(MainFrm &window, Platform &platform, QIODevice &out);
 
     // Fills the form from the call in in, as reading it from the clipboard
-    // does; input that cannot be read is refused with a message and leaves
-    // the form as it is. Empty input changes nothing.
+    // does, and Copy keeps the line's own form; input that cannot be read is
+    // refused with a message and leaves the form as it is. Empty input
+    // changes nothing.
     void readCode(QIODevice &in);
     // For the program's end: 0 once the code was handed over, else 1.
     int exitStatus() const { return m_handedOver ? 0 : 1; }

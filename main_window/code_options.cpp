@@ -94,14 +94,14 @@ CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
     // Hidden while nothing follows it.
     menu->insertSeparator(before);
 
-    const auto chosen = [this] {
-        save();
-        emit changed();
-    };
-    for (QAction *item : {mnuNamedConstants, mnuAsciiSafe})
-        connect(item, &QAction::triggered, this, chosen);
-    for (QActionGroup *group : {m_results, m_dialects})
-        connect(group, &QActionGroup::triggered, this, chosen);
+    connect(mnuNamedConstants, &QAction::triggered, this,
+            [this](bool checked) { save(kNamedConstantsKey, checked); });
+    connect(mnuAsciiSafe, &QAction::triggered, this,
+            [this](bool checked) { save(kAsciiSafeKey, checked); });
+    connect(m_results, &QActionGroup::triggered, this,
+            [this] { save(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key)); });
+    connect(m_dialects, &QActionGroup::triggered, this,
+            [this] { save(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key)); });
 }
 
 CodeStyle CodeOptions::style() const
@@ -114,13 +114,20 @@ CodeStyle CodeOptions::style() const
     return style;
 }
 
-void CodeOptions::save() const
+void CodeOptions::showWrittenForm(const WrittenForm &form)
 {
-    const auto settings = AppSettings();
-    settings->setValue(kNamedConstantsKey, mnuNamedConstants->isChecked());
-    settings->setValue(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key));
-    settings->setValue(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
-    settings->setValue(kAsciiSafeKey, mnuAsciiSafe->isChecked());
+    if (form.namedConstants)
+        mnuNamedConstants->setChecked(*form.namedConstants);
+    for (QAction *item : m_results->actions()) {
+        if (kResults[item->data().toUInt()].value == form.result)
+            item->setChecked(true);
+    }
+}
+
+void CodeOptions::save(const QString &key, const QVariant &value)
+{
+    AppSettings()->setValue(key, value);
+    emit changed();
 }
 
 } // namespace tasvorin

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "code_style.h"
+#include "reader.h"
 
 #include <QObject>
 
 class QAction;
 class QActionGroup;
 class QMenu;
+class QVariant;
 
 namespace tasvorin {
 
@@ -22,13 +24,17 @@ public:
     CodeOptions(QMenu *menu, QAction *before);
 
     CodeStyle style() const;
+    // Checks the items for what form tells without saving them, so the saved
+    // style stays as it was and fills in the rest.
+    void showWrittenForm(const WrittenForm &form);
 
 signals:
     // The user chose another style; it is saved already.
     void changed();
 
 private:
-    void save() const;
+    // Only the item chosen: one an editor's line checked stays unsaved.
+    void save(const QString &key, const QVariant &value);
 
     QAction *mnuNamedConstants = nullptr;
     QActionGroup *m_results = nullptr;

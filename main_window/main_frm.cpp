@@ -10,7 +10,6 @@
 #include "more_options_dialog.h"
 #include "paint_order.h"
 #include "preview.h"
-#include "reader.h"
 #include "twips.h"
 
 #include <QAction>
@@ -29,7 +28,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QValidator>
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -58,6 +59,34 @@ constexpr std::int32_t kNotReadStyle = kIconExclamation | kOkOnly;
 constexpr char kMoreCallsPrompt[] =
     "The code holds more than one MsgBox or InputBox call; the first one was read.";
 constexpr std::int32_t kMoreCallsStyle = kIconInformation | kOkOnly;
+constexpr char kNoTextPrompt[] = "Tasvorin cannot read the clipboard: it holds no text.";
+constexpr char kBrokenVariablePrompt[] =
+    "Tasvorin cannot read this call: the name of its variable holds a line break.";
+
+// What the language and Unicode count as a line break.
+constexpr char16_t kLineBreaks[] = {u'\r', u'\n', u'\u0085', u'\u2028', u'\u2029'};
+
+bool IsLineBreak(QChar c)
+{
+    return std::find(std::begin(kLineBreaks), std::end(kLineBreaks), c.unicode()) !=
+           std::end(kLineBreaks);
+}
+
+// A variable is one name on the copied line: a break pasted into its box
+// would split the line, so it is dropped and the rest kept as typed.
+class NoLineBreaks : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        const qsizetype before = std::count_if(input.cbegin(), input.cbegin() + pos, IsLineBreak);
+        input.removeIf(IsLineBreak);
+        pos -= int(before);
+        return Acceptable;
+    }
+};
 
 void SelectWholeText(QLineEdit *box)
 {
@@ -332,6 +361,7 @@ void MainFrm::createControls(QWidget *client)
         connect(box, &QLineEdit::textChanged, this, &MainFrm::updateCodePane);
         this->*row.box = box;
     }
+    txtVar->setValidator(new NoLineBreaks(txtVar));
 
     struct ButtonRow
     {
@@ -569,22 +599,48 @@ void MainFrm::cmdExit_Click()
 
 void MainFrm::mnuReadCode_Click()
 {
-    ReadCode(m_platform.clipboardText());
+    const QString code = m_platform.clipboardText();
+    if (code.isEmpty()) {
+        m_platform.messageBox(QString::fromLatin1(kNoTextPrompt), kNotReadStyle,
+                              QString::fromLatin1(kMessageTitle));
+        return;
+    }
+    ReadCode(code);
 }
 
 void MainFrm::ReadCode(const QString &code)
+{
+    readCode(code);
+}
+
+void MainFrm::EditCode(const QString &code)
+{
+    if (const std::optional<WrittenForm> form = readCode(code)) {
+        m_codeOptions->showWrittenForm(*form);
+        updateCodePane();
+    }
+}
+
+std::optional<WrittenForm> MainFrm::readCode(const QString &code)
 {
     const ReadResult read = ReadStatement(code.toStdU16String());
     if (!read.description) {
         m_platform.messageBox(ReadErrorText(*read.error), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
-        return;
+        return std::nullopt;
+    }
+    const std::u16string &variable = read.description->strVariable;
+    if (std::any_of(variable.begin(), variable.end(), [](char16_t c) { return IsLineBreak(c); })) {
+        m_platform.messageBox(QString::fromLatin1(kBrokenVariablePrompt), kNotReadStyle,
+                              QString::fromLatin1(kMessageTitle));
+        return std::nullopt;
     }
     WriteDescription(*read.description);
     if (read.moreCalls) {
         m_platform.messageBox(QString::fromLatin1(kMoreCallsPrompt), kMoreCallsStyle,
                               QString::fromLatin1(kMessageTitle));
     }
+    return read.form;
 }
 
 void MainFrm::mnuExit_Click()
@@ -595,6 +651,7 @@ void MainFrm::mnuExit_Click()
 void MainFrm::mnuMoreOptions_Click()
 {
     MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()}, this);
+    dialog.setDialect(m_codeOptions->style().dialect);
     if (dialog.exec() == QDialog::Accepted) {
         m_more = dialog.options();
         updateCodePane();

@@ -5,12 +5,14 @@
 #include "code_pane.h"
 #include "pictures.h"
 #include "platform.h"
+#include "reader.h"
 #include "statement.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,10 @@ public:
     // Clipboard does: a refusal is told and leaves the form as it was, and
     // more than one call is told after the first is read.
     void ReadCode(const QString &code);
+    // The same for an editor's line: Copy then writes it in its own result
+    // form and constants where the line tells them; the saved code style
+    // fills in the rest and is not changed.
+    void EditCode(const QString &code);
     // The result of the last Preview or Copy.
     const GeneratedStatement &statement() const { return m_statement; }
 
@@ -79,6 +85,8 @@ private:
     void setTabPicture(int tab, int picture);
     BoxKind boxKind() const;
     void keepDefaultButtonShown();
+    // The form the code was written in, when it could be read.
+    std::optional<WrittenForm> readCode(const QString &code);
     // What the controls describe, each text passed through text on the way.
     DialogDescription
     describe(const std::function<std::u16string(std::u16string_view)> &text) const;

@@ -1,6 +1,7 @@
 #include "more_options_dialog.h"
 
 #include "accessibility.h"
+#include "dialects.h"
 #include "msgbox_style.h"
 
 #include <QCheckBox>
@@ -13,7 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +46,7 @@ constexpr char kHelpRule[] = "The help file and the context number go together: 
                              "neither.";
 constexpr char kMsgBoxOnly[] = "These apply to a message box only.";
 constexpr char kInputBoxOnly[] = "These apply to an input box only.";
+constexpr char kNoHelp[] = "VB.NET's MsgBox and InputBox take no help file.";
 
 // The caption of button index of the set, Help after the set's own.
 QString ButtonCaption(ButtonSet buttons, int index)
@@ -80,6 +83,50 @@ QString NumberText(std::optional<std::int32_t> value)
     return value ? QString::number(*value) : QString();
 }
 
+// A Long's digits. Typed one at a time they may pass its range for a moment,
+// which the note then points out; a text put in at once, such as a paste, is
+// taken only as a whole Long, and otherwise refused whole.
+class LongValidator : public QValidator
+{
+public:
+    explicit LongValidator(QLineEdit *box) : QValidator(box)
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        static const QRegularExpression digits(
+            QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{0,10}")));
+        if (!digits.match(input).hasMatch())
+            return Invalid;
+        bool isLong = false;
+        input.toInt(&isLong);
+        if (!isLong && input.size() > m_last.size() + 1)
+            return Invalid;
+        return isLong ? Acceptable : Intermediate;
+    }
+
+private:
+    QString m_last;
+};
+
+constexpr char kFileWithoutContext[] = "Give the context number too, or clear the help file.";
+constexpr char kContextWithoutFile[] = "Give the help file too, or clear the context number.";
+
+QString OutOfRangeNote(const char *what)
+{
+    return QStringLiteral("%1 must be a whole number from -2147483648 to 2147483647.")
+        .arg(QString::fromLatin1(what));
+}
+
+QString RefusedNote(const char *what)
+{
+    return QStringLiteral("%1 takes only a whole number from -2147483648 to 2147483647; it "
+                          "stays as it was.")
+        .arg(QString::fromLatin1(what));
+}
+
 } // namespace
 
 MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
@@ -105,6 +152,7 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
     fraMsgBox->setEnabled(kind == BoxKind::MsgBox);
     fraInputBox->setEnabled(kind == BoxKind::InputBox);
     Field_Change();
+    keepRoomForNotes();
 }
 
 void MoreOptionsDialog::createControls()
@@ -187,16 +235,16 @@ void MoreOptionsDialog::createControls()
         {inputLayout, &MoreOptionsDialog::txtYPos, "txtYPos", "lblYPos",
          "&Y position (twips):", "a third of the way down", true},
     };
-    // A Long's digits; the range is checked when read.
-    const QRegularExpression longDigits(QStringLiteral("-?[0-9]{0,10}"));
     for (const TextRow &row : texts) {
         auto *box = new QLineEdit;
         box->setObjectName(QString::fromLatin1(row.name));
         box->setPlaceholderText(QString::fromLatin1(row.placeholder));
-        if (row.number)
-            box->setValidator(new QRegularExpressionValidator(longDigits, box));
-        else
+        if (row.number) {
+            box->setValidator(new LongValidator(box));
+            connect(box, &QLineEdit::inputRejected, this, [this, box] { numberRefused(box); });
+        } else {
             box->setMaxLength(std::numeric_limits<int>::max());
+        }
         auto *label = new QLabel(QString::fromLatin1(row.label));
         label->setObjectName(QString::fromLatin1(row.labelName));
         NameAfterLabel(box, label);
@@ -213,6 +261,11 @@ void MoreOptionsDialog::createControls()
     helpLayout->addRow(lblHelpRule);
     txtHelpFile->setAccessibleDescription(lblHelpRule->text());
     txtContext->setAccessibleDescription(lblHelpRule->text());
+    lblNoHelp = new QLabel(QString::fromLatin1(kNoHelp));
+    lblNoHelp->setObjectName(QStringLiteral("lblNoHelp"));
+    lblNoHelp->setWordWrap(true);
+    lblNoHelp->hide();
+    helpLayout->addRow(lblNoHelp);
 
     lblProblem = new QLabel;
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -220,6 +273,12 @@ void MoreOptionsDialog::createControls()
     QFont bold = lblProblem->font();
     bold.setBold(true);
     lblProblem->setFont(bold);
+    // As wide as the dialog whatever it says, and as tall as the longest
+    // note (keepRoomForNotes), shown or not.
+    QSizePolicy notePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    notePolicy.setHeightForWidth(true);
+    notePolicy.setRetainSizeWhenHidden(true);
+    lblProblem->setSizePolicy(notePolicy);
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -265,31 +324,74 @@ MoreOptions MoreOptionsDialog::options() const
     return options;
 }
 
-QString MoreOptionsDialog::problem() const
+void MoreOptionsDialog::setDialect(Dialect dialect)
 {
-    struct NumberRow
-    {
-        const QLineEdit *box;
-        const char *what;
-    };
-    const NumberRow numbers[] = {
+    m_helpTaken = SpellingOf(dialect).takesHelp;
+    for (QLineEdit *box : {txtHelpFile, txtContext})
+        box->setEnabled(m_helpTaken);
+    for (const char *name : {"lblHelpFile", "lblContext"})
+        findChild<QLabel *>(QString::fromLatin1(name))->setEnabled(m_helpTaken);
+    lblNoHelp->setVisible(!m_helpTaken);
+    Field_Change();
+}
+
+std::array<MoreOptionsDialog::NumberBox, 3> MoreOptionsDialog::numberBoxes() const
+{
+    return {{
         {txtContext, "The context number"},
         {txtXPos, "The X position"},
         {txtYPos, "The Y position"},
-    };
-    for (const NumberRow &row : numbers) {
-        if (!ReadNumber(row.box).valid) {
-            return QStringLiteral("%1 must be a whole number from -2147483648 to 2147483647.")
-                .arg(QString::fromLatin1(row.what));
-        }
+    }};
+}
+
+QString MoreOptionsDialog::problem() const
+{
+    for (const NumberBox &row : numberBoxes()) {
+        if (!ReadNumber(row.box).valid)
+            return OutOfRangeNote(row.what);
     }
+    // Kept, not passed on, where the dialect takes no help file.
+    if (!m_helpTaken)
+        return {};
     const bool file = !txtHelpFile->text().isEmpty();
     const bool context = !txtContext->text().isEmpty();
     if (file && !context)
-        return QStringLiteral("Give the context number too, or clear the help file.");
+        return QString::fromLatin1(kFileWithoutContext);
     if (context && !file)
-        return QStringLiteral("Give the help file too, or clear the context number.");
+        return QString::fromLatin1(kContextWithoutFile);
     return {};
+}
+
+QStringList MoreOptionsDialog::notes() const
+{
+    QStringList all{QString::fromLatin1(kFileWithoutContext),
+                    QString::fromLatin1(kContextWithoutFile)};
+    for (const NumberBox &row : numberBoxes())
+        all << OutOfRangeNote(row.what) << RefusedNote(row.what);
+    return all;
+}
+
+void MoreOptionsDialog::keepRoomForNotes()
+{
+    const QString shown = lblProblem->text();
+    layout()->activate();
+    int tallest = 0;
+    for (const QString &note : notes()) {
+        lblProblem->setText(note);
+        tallest = std::max(tallest, lblProblem->heightForWidth(lblProblem->width()));
+    }
+    lblProblem->setText(shown);
+    lblProblem->setMinimumHeight(tallest);
+}
+
+void MoreOptionsDialog::numberRefused(const QLineEdit *box)
+{
+    for (const NumberBox &row : numberBoxes()) {
+        if (row.box == box) {
+            lblProblem->setText(RefusedNote(row.what));
+            lblProblem->show();
+        }
+    }
 }
 
 void MoreOptionsDialog::accept()

@@ -2,9 +2,12 @@
 // InputBox take beyond the main window's form.
 #pragma once
 
+#include "code_style.h"
 #include "dialog_description.h"
 
 #include <QDialog>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -30,6 +33,9 @@ public:
 
     // What the controls hold now.
     MoreOptions options() const;
+    // A dialect whose MsgBox and InputBox take no help file disables the
+    // help file and context, which keep their values.
+    void setDialect(Dialect dialect);
 
     // Refused while what the controls hold could not be written as a call.
     void accept() override;
@@ -40,10 +46,23 @@ public:
 private:
     void createControls();
     void fillDefaultButtons(int selected);
+    // The boxes that hold a Long, as the notes name them.
+    struct NumberBox
+    {
+        const QLineEdit *box;
+        const char *what;
+    };
+    std::array<NumberBox, 3> numberBoxes() const;
     // Why OK is refused now, or empty.
     QString problem() const;
+    // Every note the dialog may show, so that their room is kept from the
+    // start and nothing moves when one appears.
+    QStringList notes() const;
+    void keepRoomForNotes();
+    void numberRefused(const QLineEdit *box);
 
     ButtonSet m_buttons;
+    bool m_helpTaken = true;
 
     QGroupBox *fraMsgBox = nullptr;
     QLabel *lblDefaultButton = nullptr;
@@ -58,6 +77,7 @@ private:
     QLineEdit *txtHelpFile = nullptr;
     QLineEdit *txtContext = nullptr;
     QLabel *lblHelpRule = nullptr;
+    QLabel *lblNoHelp = nullptr;
     QGroupBox *fraInputBox = nullptr;
     QLineEdit *txtDefaultText = nullptr;
     QLineEdit *txtXPos = nullptr;

@@ -1,10 +1,13 @@
 #include "input_box.h"
 
+#include "screen_fit.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <limits>
 
 namespace tasvorin {
@@ -22,7 +25,7 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAccessibleDescription(prompt);
 
-    m_prompt = new QLabel(prompt, this);
+    m_prompt = new QLabel(Breakable(prompt), this);
     m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setWordWrap(true);
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,6 +53,15 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
     layout->addWidget(m_buttons, 0, 1, Qt::AlignTop);
     layout->addWidget(m_text, 1, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QSize room = RoomOnScreen(*this);
+    m_prompt->setFixedWidth(std::min(m_prompt->maximumWidth(), room.width() * 3 / 4));
+    CutToFit(
+        Breakable(prompt), [this](const QString &shown) { m_prompt->setText(shown); },
+        [this, room] {
+            adjustSize();
+            return height() <= room.height();
+        });
 }
 
 QString InputBox::text() const

@@ -2,6 +2,7 @@
 
 #include "button_captions.h"
 #include "input_box.h"
+#include "screen_fit.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -12,8 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -102,6 +105,23 @@ QPushButton *DefaultOf(std::int32_t style, const std::vector<QPushButton *> &onS
     return index < onScreen.size() ? onScreen[index] : onScreen.front();
 }
 
+// Qt sizes its message box to the whole text when it is shown, however tall.
+class ScreenSizedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const QSize room = RoomOnScreen(*this);
+        CutToFit(
+            text(), [this](const QString &shown) { setText(shown); },
+            [this, room] { return height() <= room.height(); });
+    }
+};
+
 // Where the language puts an input box given one or both of its coordinates.
 QPoint InputBoxPlace(QDialog &dialog, const InputBoxOptions &options)
 {
@@ -123,13 +143,14 @@ QPoint InputBoxPlace(QDialog &dialog, const InputBoxOptions &options)
 MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, const QString &title)
 {
     LoadQtTranslations();
-    QMessageBox box(QApplication::activeWindow());
+    ScreenSizedMessageBox box(QApplication::activeWindow());
     const bool rightToLeft = (style & kRtlReading) != 0;
     box.setWindowTitle(PlainWindowTitle(rightToLeft ? RightToLeftReading(title) : title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(rightToLeft ? RightToLeftReading(prompt) : prompt);
+    const QString text = rightToLeft ? RightToLeftReading(prompt) : prompt;
+    box.setText(Breakable(text));
     // Qt offers the text only as the box's value, which readers seldom speak.
-    box.setAccessibleDescription(box.text());
+    box.setAccessibleDescription(text);
     box.setIcon(IconFor(style));
     if (style & kRight)
         AlignTextRight(box);

@@ -12,9 +12,21 @@ QString PreviewPrompt(const GeneratedStatement &statement)
     const int used = std::clamp(int(statement.intLineCount), 0, int(lines.size()));
     if (used == 0)
         return QStringLiteral(" ");
-    QString prompt = QString::fromStdU16String(*lines[0]);
-    for (int i = 1; i < used; ++i)
-        prompt += QLatin1Char('\n') + QString::fromStdU16String(*lines[i]);
+    // Only what is shown is copied: a pasted megabyte would cost more than
+    // the dialog.
+    QString prompt;
+    for (int i = 0; i < used && prompt.size() <= kShownPromptLength; ++i) {
+        if (i > 0)
+            prompt += QLatin1Char('\n');
+        const std::u16string &line = *lines[i];
+        const auto room = std::size_t(kShownPromptLength + 1 - prompt.size());
+        prompt += QStringView(line.data(), qsizetype(std::min(line.size(), room)));
+    }
+    if (prompt.size() > kShownPromptLength) {
+        const bool splitsPair = prompt[kShownPromptLength - 1].isHighSurrogate() &&
+                                prompt[kShownPromptLength].isLowSurrogate();
+        prompt.truncate(kShownPromptLength - (splitsPair ? 1 : 0));
+    }
     return prompt;
 }
 

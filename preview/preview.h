@@ -9,7 +9,12 @@
 
 namespace tasvorin {
 
-// The used lines joined by line feeds; one space when no line is used.
+// As much of a prompt as the language's MsgBox and InputBox show, in UTF-16
+// units; a longer one is still copied whole.
+inline constexpr qsizetype kShownPromptLength = 1024;
+
+// The used lines joined by line feeds, cut to kShownPromptLength without
+// splitting a character; one space when no line is used.
 QString PreviewPrompt(const GeneratedStatement &statement);
 
 // Asks for a title when it is empty, else shows the dialog of kind: a

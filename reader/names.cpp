@@ -183,6 +183,17 @@ std::optional<Known> Lookup(const Chain &chain)
     return std::nullopt;
 }
 
+bool HasName(char16_t unit)
+{
+    for (const Dialect dialect : kDialects) {
+        for (const NamedCharacters &named : SpellingOf(dialect).namedCharacters) {
+            if (named.characters == std::u16string_view(&unit, 1))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::optional<Known> LookupCall(const Chain &chain)
 {
     std::optional<Known> known = MayCallBox(chain) ? Lookup(chain) : std::nullopt;

@@ -39,6 +39,8 @@ std::u16string Joined(const Chain &chain);
 
 // A known name, with or without its module (VBA., Constants., ...).
 std::optional<Known> Lookup(const Chain &chain);
+// Whether a dialect has a constant for the character alone.
+bool HasName(char16_t unit);
 // Only MsgBox and InputBox, however written.
 std::optional<Known> LookupCall(const Chain &chain);
 

@@ -129,6 +129,15 @@ enum class Place
     Other,
 };
 
+// The words of a longer result form that may stand right before the call.
+enum class Opening
+{
+    None,
+    If,
+    Select,
+    SelectCase,
+};
+
 class Parser
 {
 public:
@@ -138,6 +147,20 @@ public:
     {
         ReadResult result;
         result.description = FindAndReadCall();
+        // An input box's answer is tested in the statement after it.
+        if (result.description->kind == BoxKind::InputBox && m_form.result == ResultForm::Assign) {
+            while (m_token.kind == Tok::LineEnd || m_token.kind == Tok::Colon)
+                Advance();
+            if (IsWord(m_token, u"If"))
+                m_form.result = ResultForm::IfThen;
+            else if (IsWord(m_token, u"Select") && IsWord(Peek(), u"Case"))
+                m_form.result = ResultForm::SelectCase;
+        }
+        if (m_styleNamed || m_styleNumber)
+            m_form.namedConstants = m_styleNamed;
+        else if (m_textNamed != m_textNumber)
+            m_form.namedConstants = m_textNamed;
+        result.form = m_form;
         result.moreCalls = MoreCalls();
         return result;
     }
@@ -242,6 +265,7 @@ private:
     {
         const Token start = m_token;
         Place place = Place::Start;
+        Opening opening = Opening::None;
         std::u16string target;
         bool member = false; // after a dot: a method of something, not the function
         for (;;) {
@@ -256,6 +280,7 @@ private:
                 break;
             case Tok::Dot:
                 place = Place::Other;
+                opening = Opening::None;
                 Advance();
                 member = true;
                 continue;
@@ -269,9 +294,12 @@ private:
                 const Chain chain = ReadChain();
                 const std::optional<Known> known = member ? std::nullopt : LookupCall(chain);
                 member = false;
-                if (known)
+                if (known) {
+                    m_form.result = FormAt(place, opening);
                     return ReadCall(first, known->kind, place,
                                     place == Place::Assigned ? target : std::u16string());
+                }
+                opening = NextOpening(place, opening, chain);
                 place = Next(place, chain, target);
                 continue;
             }
@@ -279,9 +307,35 @@ private:
                 place = Place::Other;
                 break;
             }
+            opening = Opening::None;
             member = false;
             Advance();
         }
+    }
+
+    static Opening NextOpening(Place place, Opening opening, const Chain &chain)
+    {
+        const std::u16string_view word = chain.size() == 1 ? chain[0] : std::u16string_view();
+        if (place == Place::Start && SameName(word, u"If"))
+            return Opening::If;
+        if (place == Place::Start && SameName(word, u"Select"))
+            return Opening::Select;
+        if (opening == Opening::Select && SameName(word, u"Case"))
+            return Opening::SelectCase;
+        return Opening::None;
+    }
+
+    static std::optional<ResultForm> FormAt(Place place, Opening opening)
+    {
+        if (opening == Opening::If)
+            return ResultForm::IfThen;
+        if (opening == Opening::SelectCase)
+            return ResultForm::SelectCase;
+        if (place == Place::Start || place == Place::CallWord)
+            return ResultForm::Call;
+        if (place == Place::Assigned)
+            return ResultForm::Assign;
+        return std::nullopt;
     }
 
     static Place Next(Place place, const Chain &chain, std::u16string &target)
@@ -515,6 +569,7 @@ private:
             Advance();
             return value;
         case Tok::Number:
+            m_styleNumber = m_styleNumber || role == Role::Style;
             value.text = false;
             value.number = NumberValue(role, m_token);
             Advance();
@@ -548,10 +603,12 @@ private:
                    role, name);
         switch (known->meaning) {
         case Meaning::Style:
+            m_styleNamed = m_styleNamed || role == Role::Style;
             value.text = false;
             value.number = known->number;
             return value;
         case Meaning::Text:
+            m_textNamed = true;
             value.pieces.push_back(Piece{known->text});
             return value;
         case Meaning::Answer:
@@ -578,6 +635,7 @@ private:
         if (known->meaning == Meaning::ChrW && (code.number < -0x8000 || code.number > 0xFFFF))
             Refuse(at, ReadFault::NoCharacterCode, role, call);
         const char16_t unit = char16_t(code.number & 0xFFFF);
+        m_textNumber = m_textNumber || HasName(unit);
         value.pieces.push_back(Piece{{}, false, false, true, unit});
         return value;
     }
@@ -792,6 +850,11 @@ private:
     Lexer m_lexer;
     Token m_token;
     std::optional<Token> m_peeked;
+    WrittenForm m_form;
+    bool m_styleNamed = false;  // a constant in the style argument
+    bool m_styleNumber = false; // a number there
+    bool m_textNamed = false;   // a text constant anywhere
+    bool m_textNumber = false;  // a code where a constant could stand
 };
 
 } // namespace

@@ -3,7 +3,9 @@
 start_xvfb() {
     local dir=$1
     # -displayfd picks a free display number and writes it once the server is up.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    # -noreset: a server that resets when its last client leaves can refuse
+    # the next one meanwhile, and the tests start one program after another.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
     XVFB_PID=$!
     local _
     for _ in $(seq 100); do

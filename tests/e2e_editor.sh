@@ -37,12 +37,13 @@ finish() {
 }
 
 # From the tab strip, six Tabs pass the command buttons and the button
-# options and reach the title, whose text is then selected.
+# options and reach the title, whose text is then selected. The line comes
+# back in its own form, with its constant.
 start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
 xdotool type --delay 20 'Answer'
 xdotool key alt+c
-finish 0 'x = MsgBox("Hi", 4,"Answer")'
+finish 0 'x = MsgBox("Hi", vbYesNo,"Answer")'
 
 start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
 xdotool key alt+e

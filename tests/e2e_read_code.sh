@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program on a private X display: a hand-written line is put
 # on the real clipboard by another process, read into the window with
-# Ctrl+Shift+V, copied with Alt+C and read back; a line the reader refuses
-# shows its message and leaves the form as it was.
+# Ctrl+Shift+V, copied with Alt+C and read back; a line the reader refuses,
+# and a picture, show a message and leave the form as it was.
 # Usage: e2e_read_code.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_session.sh"
@@ -87,6 +87,17 @@ copy_expecting "$copied"
 put_on_clipboard 'MsgBox "Hello " & strName'
 xdotool key ctrl+shift+v
 close_message "why the line was refused"
+copy_expecting "$copied"
+
+# A picture on the clipboard is no text: a message says so (its words are
+# test_read_code's), and the form stays as it was.
+xclip -selection clipboard -t image/png -i "$(dirname "${BASH_SOURCE[0]}")/../docs/screenshot.png"
+for _ in $(seq 50); do
+    timeout 5 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png && break
+    sleep 0.1
+done
+xdotool key ctrl+shift+v
+close_message "that the clipboard holds no text"
 copy_expecting "$copied"
 
 xdotool key alt+e

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QTest>
 
@@ -18,6 +19,7 @@ private slots:
     void clear();
     void readsText_data();
     void readsText();
+    void pictureIsNoText();
 };
 
 void TestClipboard::setText_data()
@@ -77,6 +79,17 @@ void TestClipboard::readsText()
     QCOMPARE(platform.clipboardText(), text);
     QGuiApplication::clipboard()->clear();
     QCOMPARE(platform.clipboardText(), QString());
+}
+
+// A picture on the clipboard reads as no text at all, which Read Code tells
+// apart from text without a call.
+void TestClipboard::pictureIsNoText()
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+    QCOMPARE(QtPlatform().clipboardText(), QString());
 }
 
 QTEST_MAIN(TestClipboard)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -52,6 +53,8 @@ private slots:
     void inputFillsTheForm_data();
     void inputFillsTheForm();
     void oversizedInputIsRefused();
+    void copyKeepsTheLinesForm_data();
+    void copyKeepsTheLinesForm();
 
 private:
     QLineEdit *box(const char *name) const
@@ -306,6 +309,62 @@ void TestEditorHandoff::oversizedInputIsRefused()
     QCOMPARE(shown[0].prompt,
              QStringLiteral("Tasvorin cannot read standard input: it is larger than 16 MiB."));
     QCOMPARE(in.pos(), tasvorin::kMaxCodeInputBytes + 1);
+}
+
+void TestEditorHandoff::copyKeepsTheLinesForm_data()
+{
+    QTest::addColumn<QStringList>("saved"); // menu items chosen in an earlier run
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("a statement with a constant, over an assignment with numbers")
+        << QStringList() << QByteArray(R"(MsgBox "Hello", vbInformation, "Hi")")
+        << QByteArray(R"(MsgBox "Hello", vbOKOnly + vbInformation,"Hi")");
+    QTest::newRow("an assignment with a number, over Select Case with constants")
+        << QStringList({"mnuNamedConstants", "mnuResultSelectCase"})
+        << QByteArray(R"(answer = MsgBox("Hi", 4, "T"))")
+        << QByteArray(R"(answer = MsgBox("Hi", 4,"T"))");
+    QTest::newRow("If, over a call")
+        << QStringList({"mnuResultCall"})
+        << QByteArray(R"(If MsgBox("Go?", vbYesNo + vbQuestion) = vbYes Then)")
+        << QByteArray("If MsgBox(\"Go?\", vbYesNo + vbQuestion,\"\") = vbYes Then\nEnd If")
+               .replace("\n", kLineEnd);
+    QTest::newRow("what the line does not tell comes from the saved style")
+        << QStringList({"mnuNamedConstants", "mnuDialectVbNet"})
+        << QByteArray(R"(x = MsgBox("Hi"))")
+        << QByteArray(R"(x = MsgBox("Hi", MsgBoxStyle.OkOnly,""))");
+    QTest::newRow("an input box tested for Cancel, over an assignment")
+        << QStringList() << QByteArray("s = InputBox(\"Name?\")\nIf StrPtr(s) = 0 Then\nEnd If")
+        << QByteArray("s = InputBox(\"Name?\",\"\")\nIf StrPtr(s) = 0 Then\nEnd If")
+               .replace("\n", kLineEnd);
+}
+
+// Under --edit an unchanged line comes back in its own form; the saved style
+// fills in the rest and stays as it was saved.
+void TestEditorHandoff::copyKeepsTheLinesForm()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    for (const QString &name : saved)
+        m_window->findChild<QAction *>(name)->trigger();
+    const auto savedStyle = [] {
+        QSettings settings(QStringLiteral("Tasvorin"), QStringLiteral("Tasvorin"));
+        QStringList values;
+        for (const QString &key : settings.allKeys())
+            values << key + '=' + settings.value(key).toString();
+        return values;
+    };
+    const QStringList before = savedStyle();
+    QBuffer in(&input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    m_handoff->readCode(in);
+    QVERIFY(messages().isEmpty());
+    clickCopy();
+
+    QCOMPARE(m_written, expected);
+    QCOMPARE(savedStyle(), before);
 }
 
 QTEST_MAIN(TestEditorHandoff)

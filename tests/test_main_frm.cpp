@@ -100,6 +100,8 @@ private slots:
 
     void longPastedLineIsCopiedWhole();
     void markupAndQuotesStayAsTyped();
+    void variableTakesNoLineBreak_data();
+    void variableTakesNoLineBreak();
 
     void closingEndsProgram_data();
     void closingEndsProgram();
@@ -115,6 +117,7 @@ private slots:
     void writeDescriptionFillsTheForm_data();
     void writeDescriptionFillsTheForm();
     void moreOptionsAreNotKept();
+    void vbNetTakesNoHelpFile();
 
 private:
     template <class T = QWidget> T *find(const QString &name) const
@@ -846,9 +849,45 @@ void TestMainFrm::longPastedLineIsCopiedWhole()
     QCOMPARE(m_platform->clipboard, QStringLiteral("Message = MsgBox(\"") + text +
                                         QStringLiteral("\", 64,\"Title comes here...\")"));
 
+    // As the language's MsgBox, the preview shows the prompt's beginning.
     QTest::mouseClick(find(QStringLiteral("cmdPreview")), Qt::LeftButton);
     QCOMPARE(m_platform->calls.last().kind, Call::MessageBox);
-    QCOMPARE(m_platform->calls.last().prompt, text);
+    QCOMPARE(m_platform->calls.last().prompt, text.left(1024));
+}
+
+void TestMainFrm::variableTakesNoLineBreak_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("LF") << "ans\nwer"
+                        << "answer";
+    QTest::newRow("CR LF at the end") << "answer\r\n"
+                                      << "answer";
+    QTest::newRow("NEL, LS and PS") << QString::fromUtf16(u"a\u0085n\u2028s\u2029wer") << "answer";
+    QTest::newRow("spaces stay") << " my  answer "
+                                 << " my  answer ";
+}
+
+// Pasted as a user pastes; whatever else the paste holds stays as it was.
+void TestMainFrm::variableTakesNoLineBreak()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    QLineEdit *variable = box("txtVar");
+    variable->setText(QStringLiteral("xy"));
+    variable->setFocus();
+    variable->setCursorPosition(1);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(variable, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(variable->text(), QLatin1Char('x') + shown + QLatin1Char('y'));
+    QCOMPARE(variable->cursorPosition(), 1 + shown.size());
+
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard,
+             QLatin1Char('x') + shown +
+                 QStringLiteral("y = MsgBox(\" \", 64,\"Title comes here...\")"));
 }
 
 void TestMainFrm::markupAndQuotesStayAsTyped()
@@ -1152,6 +1191,42 @@ void TestMainFrm::moreOptionsAreNotKept()
 
     m_window = std::make_unique<MainFrm>(*m_platform);
     QCOMPARE(m_window->ReadDescription().more, MoreOptions{});
+}
+
+// Chosen through the Options menu: the help boxes are disabled while VB.NET
+// is chosen and keep what they hold for the other dialects.
+void TestMainFrm::vbNetTakesNoHelpFile()
+{
+    DialogDescription d = m_window->ReadDescription();
+    d.strTitle = u"T";
+    d.strLine1 = u"Hi";
+    d.more.helpFile = u"app.hlp";
+    d.more.context = 7;
+    m_window->WriteDescription(d);
+
+    const struct
+    {
+        const char *dialect;
+        bool taken;
+        const char *copied;
+    } kDialects[] = {
+        {"mnuDialectVbNet", false, R"(Message = MsgBox("Hi", CType(64, MsgBoxStyle),"T"))"},
+        {"mnuDialectVb6", true, R"(Message = MsgBox("Hi", 64,"T","app.hlp", 7))"},
+    };
+    for (const auto &row : kDialects) {
+        find<QAction>(QString::fromLatin1(row.dialect))->trigger();
+        bool enabled = !row.taken;
+        bool noted = row.taken;
+        QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {
+            enabled = dialog->findChild<QLineEdit *>(QStringLiteral("txtHelpFile"))->isEnabled();
+            noted = dialog->findChild<QLabel *>(QStringLiteral("lblNoHelp"))->isVisible();
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }));
+        QCOMPARE(enabled, row.taken);
+        QCOMPARE(noted, !row.taken);
+        QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+        QCOMPARE(m_platform->clipboard, QString::fromLatin1(row.copied));
+    }
 }
 
 QTEST_MAIN(TestMainFrm)

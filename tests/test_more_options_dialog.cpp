@@ -1,7 +1,9 @@
 #include "more_options_dialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -60,6 +62,12 @@ private slots:
     void helpFileRule_data();
     void helpFileRule();
     void numbersTakeDigitsOnly();
+    void pasteTakesOnlyAWholeLong_data();
+    void pasteTakesOnlyAWholeLong();
+    void notesKeepTheirRoom_data();
+    void notesKeepTheirRoom();
+    void helpFileFollowsTheDialect_data();
+    void helpFileFollowsTheDialect();
     void cancelGivesNothing();
     void screenReaderNames_data();
     void screenReaderNames();
@@ -301,6 +309,156 @@ void TestMoreOptionsDialog::numbersTakeDigitsOnly()
     QCOMPARE(dialog.options().yPos, std::optional<std::int32_t>(-2880));
     x->clear();
     QCOMPARE(dialog.options().xPos, std::nullopt);
+}
+
+void TestMoreOptionsDialog::pasteTakesOnlyAWholeLong_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after"); // "" when the box keeps its "7"
+    QTest::addColumn<QString>("note");  // "" when none
+
+    const char *kWhat[][2] = {
+        {"txtContext", "The context number"},
+        {"txtXPos", "The X position"},
+        {"txtYPos", "The Y position"},
+    };
+    for (const auto &[box, what] : kWhat) {
+        const QString refused = QStringLiteral("%1 takes only a whole number from -2147483648 to "
+                                               "2147483647; it stays as it was.")
+                                    .arg(QString::fromLatin1(what));
+        QTest::addRow("%s, an exponent", box) << box << "1e9"
+                                              << "" << refused;
+        QTest::addRow("%s, letters after a number", box) << box << "-5abc"
+                                                         << "" << refused;
+        QTest::addRow("%s, past a Long", box) << box << "2147483648"
+                                              << "" << refused;
+        QTest::addRow("%s, eleven digits", box) << box << "99999999999"
+                                                << "" << refused;
+        QTest::addRow("%s, a space inside", box) << box << "1 2"
+                                                 << "" << refused;
+        QTest::addRow("%s, a whole Long", box) << box << "-214748364"
+                                               << "-2147483647"
+                                               << "";
+    }
+}
+
+// Pasted before the "7" a box holds, as a user pastes; a refused paste
+// leaves the box as it was and the note says why.
+void TestMoreOptionsDialog::pasteTakesOnlyAWholeLong()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, note);
+
+    MoreOptions more;
+    more.helpFile = u"app.hlp";
+    more.context = 7;
+    more.xPos = 7;
+    more.yPos = 7;
+    MoreOptionsDialog dialog(more, BoxKind::InputBox, ButtonSet{1});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *number = dialog.findChild<QLineEdit *>(box);
+    number->setFocus();
+    number->setCursorPosition(0);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(number->text(), after.isEmpty() ? QStringLiteral("7") : after);
+    auto *problem = find<QLabel>(dialog, "lblProblem");
+    QCOMPARE(problem->text(), note);
+    QCOMPARE(problem->isVisible(), !note.isEmpty());
+    QVERIFY(find<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+void TestMoreOptionsDialog::notesKeepTheirRoom_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+
+    QTest::newRow("a minus alone") << "txtContext"
+                                   << "-" << false;
+    QTest::newRow("past a Long") << "txtYPos"
+                                 << "2147483648" << false;
+    QTest::newRow("a help file alone") << "txtHelpFile"
+                                       << "app.hlp" << false;
+    QTest::newRow("a context alone") << "txtContext"
+                                     << "12" << false;
+    QTest::newRow("a refused paste") << "txtXPos"
+                                     << "1e9" << true;
+}
+
+// The dialog keeps the room for its note, so that nothing moves when one
+// shows.
+void TestMoreOptionsDialog::notesKeepTheirRoom()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+
+    MoreOptionsDialog dialog({}, BoxKind::InputBox, ButtonSet{1});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize before = dialog.size();
+    const QPoint okBefore = find<QDialogButtonBox>(dialog, "buttonBox")->mapTo(&dialog, QPoint());
+    auto *edit = dialog.findChild<QLineEdit *>(box);
+    if (paste) {
+        QApplication::clipboard()->setText(typed);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(edit, typed);
+    }
+    QCoreApplication::processEvents();
+
+    auto *problem = find<QLabel>(dialog, "lblProblem");
+    QVERIFY(problem->isVisible());
+    QVERIFY(!problem->text().isEmpty());
+    QCOMPARE(dialog.size(), before);
+    QCOMPARE(find<QDialogButtonBox>(dialog, "buttonBox")->mapTo(&dialog, QPoint()), okBefore);
+    // The whole note is within the room kept for it.
+    QVERIFY(problem->heightForWidth(problem->width()) <= problem->height());
+}
+
+void TestMoreOptionsDialog::helpFileFollowsTheDialect_data()
+{
+    QTest::addColumn<int>("dialect");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("VB6") << int(Dialect::Vb6) << true;
+    QTest::newRow("VBScript") << int(Dialect::VBScript) << true;
+    QTest::newRow("VB.NET") << int(Dialect::VbNet) << false;
+}
+
+// Where the dialect takes no help file, its boxes are disabled, keep what
+// they hold, and a line says why.
+void TestMoreOptionsDialog::helpFileFollowsTheDialect()
+{
+    QFETCH(int, dialect);
+    QFETCH(bool, taken);
+
+    MoreOptions more;
+    more.helpFile = u"app.hlp";
+    more.context = 7;
+    for (const BoxKind kind : {BoxKind::MsgBox, BoxKind::InputBox}) {
+        MoreOptionsDialog dialog(more, kind, ButtonSet{1});
+        dialog.setDialect(Dialect(dialect));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *name : {"txtHelpFile", "txtContext", "lblHelpFile", "lblContext"})
+            QCOMPARE(dialog.findChild<QWidget *>(name)->isEnabled(), taken);
+        QCOMPARE(find<QLineEdit>(dialog, "txtHelpFile")->text(), QStringLiteral("app.hlp"));
+        QCOMPARE(find<QLineEdit>(dialog, "txtContext")->text(), QStringLiteral("7"));
+        auto *noHelp = find<QLabel>(dialog, "lblNoHelp");
+        QCOMPARE(noHelp->isVisible(), !taken);
+        QCOMPARE(noHelp->text(), QStringLiteral("VB.NET's MsgBox and InputBox take no help file."));
+        QCOMPARE(dialog.options(), more);
+        find<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
 }
 
 void TestMoreOptionsDialog::cancelGivesNothing()

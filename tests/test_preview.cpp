@@ -36,6 +36,8 @@ private slots:
     void preview_data();
     void preview();
     void answerIgnored();
+    void longPromptShowsItsBeginning_data();
+    void longPromptShowsItsBeginning();
     void moreOptions_data();
     void moreOptions();
 };
@@ -140,6 +142,41 @@ void TestPreview::answerIgnored()
     QCOMPARE(platform.calls.size(), 3);
     QVERIFY(platform.messageAnswers.isEmpty());
     QVERIFY(platform.inputAnswers.isEmpty());
+}
+
+void TestPreview::longPromptShowsItsBeginning_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("prompt");
+
+    const QString spider = QString::fromUtf16(u"\U0001F577");
+    QTest::newRow("2 MB") << QStringList{QString(2 << 20, u'a')} << QString(1024, u'a');
+    QTest::newRow("1024 exactly") << QStringList{QString(1024, u'b')} << QString(1024, u'b');
+    QTest::newRow("one more") << QStringList{QString(1025, u'c')} << QString(1024, u'c');
+    QTest::newRow("across the lines")
+        << QStringList{QString(1000, u'd'), QString(100, u'e'), QStringLiteral("f")}
+        << QString(1000, u'd') + u'\n' + QString(23, u'e');
+    QTest::newRow("a character across the end")
+        << QStringList{QString(1023, u'g') + spider} << QString(1023, u'g');
+    QTest::newRow("a character at the end")
+        << QStringList{QString(1022, u'h') + spider + u'i'} << QString(1022, u'h') + spider;
+}
+
+// The language's dialogs show about the first 1024 characters of a prompt;
+// the copied code keeps it whole.
+void TestPreview::longPromptShowsItsBeginning()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, prompt);
+
+    for (const BoxKind kind : {BoxKind::MsgBox, BoxKind::InputBox}) {
+        FakePlatform platform;
+        const GeneratedStatement statement = Statement(QStringLiteral("T"), lines);
+        QCOMPARE(Preview(statement, kind, platform), false);
+        QCOMPARE(platform.calls.size(), 1);
+        QCOMPARE(platform.calls.front().prompt, prompt);
+        QCOMPARE(QString::fromStdU16String(statement.strLine1), lines.front());
+    }
 }
 
 void TestPreview::moreOptions_data()

@@ -79,6 +79,8 @@ private slots:
     void inputBoxLongText();
     void inputBoxShape_data();
     void inputBoxShape();
+    void longPromptFitsTheScreen_data();
+    void longPromptFitsTheScreen();
 
     void defaultButton_data();
     void defaultButton();
@@ -978,6 +980,69 @@ void TestQtDialogs::readerGetsTheText()
     QCOMPARE(seenRole, role);
     QCOMPARE(name, title);
     QCOMPARE(description, prompt);
+}
+
+void TestQtDialogs::longPromptFitsTheScreen_data()
+{
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("prompt");
+
+    QString lines;
+    for (int i = 0; i < 512; ++i)
+        lines += QStringLiteral("%1\n").arg(i % 10);
+    const QString word(1024, u'w');
+    const QString words = QStringLiteral("Lorem ipsum dolor sit amet, ").repeated(37).left(1024);
+    for (const bool message : {true, false}) {
+        const char *kind = message ? "message box" : "input box";
+        QTest::addRow("%s, 512 lines", kind) << message << lines;
+        QTest::addRow("%s, one long word", kind) << message << word;
+        QTest::addRow("%s, 1024 characters of words", kind) << message << words;
+    }
+}
+
+// However long the prompt, the box fits the screen, its buttons within it,
+// and what it shows is the prompt's beginning.
+void TestQtDialogs::longPromptFitsTheScreen()
+{
+    QFETCH(bool, message);
+    QFETCH(QString, prompt);
+
+    QSize size;
+    QSize room;
+    bool okInside = false;
+    QString shown;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        size = dialog->frameGeometry().size();
+        room = dialog->screen()->availableGeometry().size();
+        QAbstractButton *ok = ButtonsOnScreen(dialog).front();
+        okInside = dialog->rect().contains(QRect(ok->mapTo(dialog, QPoint()), ok->size()));
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                shown = label->text();
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+
+    QtPlatform platform;
+    if (message)
+        platform.messageBox(prompt, 0, QStringLiteral("Long"));
+    else
+        platform.inputBox(prompt, QStringLiteral("Long"));
+
+    QVERIFY(driver.found);
+    QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    QVERIFY(okInside);
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    shown.remove(QChar(0x200B)); // where a long word may wrap; not seen
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(prompt.startsWith(shown));
 }
 
 QTEST_MAIN(TestQtDialogs)

@@ -180,10 +180,15 @@ void TestReadCode::refusalLeavesTheForm_data()
         << R"(If MsgBox("Delete " & strName & "?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
         << "Tasvorin cannot read this call: the prompt uses the variable strName (line 1, "
            "column 23).";
-    QTest::newRow("an empty clipboard")
-        << QString()
+    QTest::newRow("a clipboard without text")
+        << QString() << "Tasvorin cannot read the clipboard: it holds no text.";
+    QTest::newRow("text without a call")
+        << "Dim x"
         << "Tasvorin cannot read this call: there is no MsgBox or InputBox call in the text "
            "(line 1, column 1).";
+    QTest::newRow("a line break in the variable's name")
+        << QString::fromUtf16(u"ans\u0085wer = MsgBox(\"Hi\")")
+        << "Tasvorin cannot read this call: the name of its variable holds a line break.";
     QTest::newRow("an unterminated string on the second line")
         << "' ask\nx = InputBox(\"Name?)"
         << "Tasvorin cannot read this call: a string has no closing quote (line 2, column 14).";

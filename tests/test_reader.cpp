@@ -118,6 +118,9 @@ private slots:
     void refusals_data();
     void refusals();
     void roundTrip();
+    void writtenForm_data();
+    void writtenForm();
+    void formComesBackOverAnyStyle();
 };
 
 void TestReader::handWritten_data()
@@ -447,6 +450,112 @@ void TestReader::roundTrip()
                                .arg(seed)
                                .arg(Shown(style), ReadErrorText(*read.error), Q(first).left(400))));
         const std::u16string second = Copied(*read.description, style);
+        if (second != first)
+            QFAIL(qPrintable(QStringLiteral("seed %1, %2:\n%3\nbecame\n%4")
+                                 .arg(seed)
+                                 .arg(Shown(style), Q(first).left(400), Q(second).left(400))));
+    }
+}
+
+void TestReader::writtenForm_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("result"); // "" when the text does not tell
+    QTest::addColumn<QString>("constants");
+
+    QTest::newRow("a statement with a constant") << R"(MsgBox "Hello", vbInformation, "Hi")"
+                                                 << "call"
+                                                 << "named";
+    QTest::newRow("Call with a number") << R"(Call MsgBox("Hello", 64))"
+                                        << "call"
+                                        << "numbers";
+    QTest::newRow("an assignment without a style") << R"(answer = MsgBox("Hello"))"
+                                                   << "assign"
+                                                   << "";
+    QTest::newRow("If with constants joined by Or")
+        << R"(If MsgBox("Go?", vbYesNo Or vbQuestion) = vbYes Then)"
+        << "ifThen"
+        << "named";
+    QTest::newRow("Select Case with CType") << R"(Select Case MsgBox("Go?", CType(4, MsgBoxStyle)))"
+                                            << "selectCase"
+                                            << "numbers";
+    QTest::newRow("the style's constant outweighs a code in the text")
+        << R"(x = MsgBox("a" & Chr(10) & "b", vbYesNo))"
+        << "assign"
+        << "named";
+    QTest::newRow("after Then, a statement") << R"(If ok Then MsgBox "Done")"
+                                             << "call"
+                                             << "";
+    QTest::newRow("inside an expression") << R"(Debug.Print MsgBox("Hi") + 1)"
+                                          << ""
+                                          << "";
+    QTest::newRow("an input box with a text constant")
+        << R"(s = InputBox("Name" & vbCrLf & "please"))"
+        << "assign"
+        << "named";
+    QTest::newRow("an input box with a character code")
+        << R"(s = InputBox("Name" & ChrW(10) & "please"))"
+        << "assign"
+        << "numbers";
+    QTest::newRow("an input box tested for Cancel")
+        << "s = InputBox(\"Name\")\nIf StrPtr(s) = 0 Then\nEnd If"
+        << "ifThen"
+        << "";
+    QTest::newRow("an input box in Select Case after a colon")
+        << "s = InputBox(\"Name\"): Select Case s"
+        << "selectCase"
+        << "";
+}
+
+void TestReader::writtenForm()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, result);
+    QFETCH(QString, constants);
+
+    const ReadResult read = ReadStatement(code.toStdU16String());
+    QVERIFY(read.description);
+    const std::pair<ResultForm, const char *> kResults[] = {
+        {ResultForm::Assign, "assign"},
+        {ResultForm::Call, "call"},
+        {ResultForm::IfThen, "ifThen"},
+        {ResultForm::SelectCase, "selectCase"},
+    };
+    QString readResult;
+    for (const auto &[form, name] : kResults) {
+        if (read.form.result == form)
+            readResult = QString::fromLatin1(name);
+    }
+    QCOMPARE(readResult, result);
+    const std::optional<bool> named = read.form.namedConstants;
+    QCOMPARE(named ? QString::fromLatin1(*named ? "named" : "numbers") : QString(), constants);
+}
+
+// What Copy wrote tells its own form: copied again over the opposite result
+// form and, where it tells them, constants, it comes back the same.
+void TestReader::formComesBackOverAnyStyle()
+{
+    constexpr std::uint32_t kSeed = 0xF0E40011;
+    const std::vector<CodeStyle> styles = EveryStyle();
+    const int cases = 50 * int(styles.size());
+    for (int i = 0; i < cases; ++i) {
+        const std::uint32_t seed = kSeed + std::uint32_t(i);
+        const CodeStyle &style = styles[std::size_t(i) % styles.size()];
+        DialogDescription d = RandomDescriptions(seed).Next();
+        d.strVariable = RandomVariable(seed);
+        const std::u16string first = Copied(d, style);
+        const ReadResult read = ReadStatement(first);
+        QVERIFY(read.description);
+        // Every call Copy writes tells its result form; a message box's style
+        // tells its constants, while an input box's text tells them only when
+        // it holds a character that has a constant.
+        QVERIFY(read.form.result);
+        QVERIFY(read.form.namedConstants || d.kind == BoxKind::InputBox);
+        CodeStyle other = style;
+        other.result = ResultForm((int(style.result) + 2) % 4);
+        if (read.form.namedConstants)
+            other.namedConstants = !style.namedConstants;
+        const std::u16string second = Copied(*read.description, InWrittenForm(other, read.form));
         if (second != first)
             QFAIL(qPrintable(QStringLiteral("seed %1, %2:\n%3\nbecame\n%4")
                                  .arg(seed)

@@ -154,16 +154,16 @@ QString Title()
     return QStringLiteral("Windows message box %1").arg(++count);
 }
 
-struct ButtonSet
+struct WindowsButtons
 {
     int code;
     QList<int> ids; // left to right
     QStringList captions;
 };
 
-const QList<ButtonSet> &ButtonSets()
+const QList<WindowsButtons> &ButtonSets()
 {
-    static const QList<ButtonSet> sets = {
+    static const QList<WindowsButtons> sets = {
         {0, {IDOK}, {"OK"}},
         {1, {IDOK, IDCANCEL}, {"OK", "Cancel"}},
         {2, {IDABORT, IDRETRY, IDIGNORE}, {"&Abort", "&Retry", "&Ignore"}},
@@ -218,7 +218,7 @@ void TestWindowsMessageBox::buttons_data()
     QTest::addColumn<int>("press");
 
     // Every set with each of its buttons as the default, each clicked.
-    for (const ButtonSet &set : ButtonSets()) {
+    for (const WindowsButtons &set : ButtonSets()) {
         for (qsizetype chosen = 0; chosen < set.ids.size(); ++chosen) {
             for (qsizetype press = 0; press < set.ids.size(); ++press) {
                 QTest::addRow("code %d, default %d, %s", set.code, int(chosen + 1),
