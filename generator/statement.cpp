@@ -328,6 +328,7 @@ struct Optional
     std::optional<std::int32_t> number;
     std::u16string word;
     std::u16string absent;
+    bool named = false; // the word names its argument, so needs no place before it
     bool Given() const { return text != nullptr || number.has_value() || !word.empty(); }
 };
 
@@ -335,9 +336,12 @@ void AppendOptionals(std::u16string &out, std::span<const Optional> optionals,
                      const TextStyle &style)
 {
     std::size_t last = optionals.size();
-    while (last > 0 && !optionals[last - 1].Given())
+    while (last > 0 && (!optionals[last - 1].Given() || optionals[last - 1].named))
         --last;
-    for (const Optional &a : optionals.first(last)) {
+    for (std::size_t i = 0; i < optionals.size(); ++i) {
+        const Optional &a = optionals[i];
+        if (i >= last && !(a.named && a.Given()))
+            continue;
         out += u',';
         if (a.text)
             AppendText(out, *a.text, style);
@@ -506,6 +510,7 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
             if (more.inputType != kInputText) {
                 a.word = u" Type:=";
                 AppendDigits(a.word, more.inputType);
+                a.named = true;
             }
             break;
         case Argument::Buttons:

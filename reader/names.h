@@ -30,6 +30,7 @@ struct Known
     std::int32_t number = 0;
     std::u16string_view text = {};
     BoxKind kind = BoxKind::MsgBox;
+    BoxFunction function = BoxFunction::Standard;
 };
 
 // A dotted name as written, its parts without the dots.
@@ -39,7 +40,7 @@ std::u16string Joined(const Chain &chain);
 
 // A known name, with or without its module (VBA., Constants., ...).
 std::optional<Known> Lookup(const Chain &chain);
-// Only MsgBox and InputBox, however written.
+// Only the functions that show a dialog, however written.
 std::optional<Known> LookupCall(const Chain &chain);
 
 } // namespace tasvorin::reading
