@@ -80,6 +80,15 @@ std::size_t Chosen(const QActionGroup *group)
 
 } // namespace
 
+QString DialectName(Dialect dialect)
+{
+    for (const Choice<Dialect> &choice : kDialects) {
+        if (choice.value == dialect)
+            return QString::fromLatin1(choice.caption).remove(QLatin1Char('&'));
+    }
+    return {};
+}
+
 CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
 {
     const AppSettings settings;
@@ -112,6 +121,17 @@ CodeStyle CodeOptions::style() const
     style.dialect = kDialects[Chosen(m_dialects)].value;
     style.asciiSafe = mnuAsciiSafe->isChecked();
     return style;
+}
+
+void CodeOptions::setDialect(Dialect dialect)
+{
+    for (QAction *item : m_dialects->actions()) {
+        if (kDialects[item->data().toUInt()].value == dialect && !item->isChecked()) {
+            item->setChecked(true);
+            save();
+            emit changed();
+        }
+    }
 }
 
 void CodeOptions::save() const

@@ -5,12 +5,16 @@
 #include "code_style.h"
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QActionGroup;
 class QMenu;
 
 namespace tasvorin {
+
+// The dialect's name as the Options menu gives it, without its access key.
+QString DialectName(Dialect dialect);
 
 class CodeOptions : public QObject
 {
@@ -22,6 +26,8 @@ public:
     CodeOptions(QMenu *menu, QAction *before);
 
     CodeStyle style() const;
+    // Chooses dialect as the user would in the menu: saved, and told.
+    void setDialect(Dialect dialect);
 
 signals:
     // The user chose another style; it is saved already.

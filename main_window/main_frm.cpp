@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "code_options.h"
 #include "enter_key.h"
+#include "functions.h"
 #include "more_options_dialog.h"
 #include "paint_order.h"
 #include "preview.h"
@@ -532,7 +533,10 @@ void MainFrm::cmdPreview_Click()
 {
     DialogDescription description = ReadDescription();
     const BoxKind kind = description.kind;
-    m_statement = BuildStatement(std::move(description));
+    // The dialect decides whether the chosen function is the one shown.
+    CodeStyle style;
+    style.dialect = m_codeOptions->style().dialect;
+    m_statement = BuildStatement(std::move(description), style);
     if (Preview(m_statement, kind, m_platform))
         txtTitle->setFocus(Qt::OtherFocusReason);
 }
@@ -579,6 +583,18 @@ void MainFrm::ReadCode(const QString &code)
         return;
     }
     WriteDescription(*read.description);
+    // A function only another dialect has brings its dialect with it, so
+    // that Copy writes what was read.
+    const BoxFunction function = read.description->more.function;
+    if (!Fits(function, read.description->kind, m_codeOptions->style().dialect)) {
+        m_codeOptions->setDialect(FirstDialectOf(function));
+        m_platform.messageBox(tr("The code calls %1, which Tasvorin writes in %2 only: the "
+                                 "dialect is now %2.")
+                                  .arg(QString::fromStdU16String(std::u16string(
+                                           FactsOf(function, read.description->kind).caption)),
+                                       DialectName(FirstDialectOf(function))),
+                              kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
+    }
     if (read.moreCalls) {
         m_platform.messageBox(QString::fromLatin1(kMoreCallsPrompt), kMoreCallsStyle,
                               QString::fromLatin1(kMessageTitle));
@@ -592,7 +608,8 @@ void MainFrm::mnuExit_Click()
 
 void MainFrm::mnuMoreOptions_Click()
 {
-    MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()}, this);
+    MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()},
+                             m_codeOptions->style().dialect, this);
     if (dialog.exec() == QDialog::Accepted) {
         m_more = dialog.options();
         updateCodePane();

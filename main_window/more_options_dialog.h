@@ -2,6 +2,7 @@
 // InputBox take beyond the main window's form.
 #pragma once
 
+#include "code_style.h"
 #include "dialog_description.h"
 
 #include <QDialog>
@@ -27,6 +28,9 @@ class MoreOptionsDialog : public QDialog
 public:
     MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
                       QWidget *parent = nullptr);
+    // The functions that dialect has not are offered disabled, with a note.
+    MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons, Dialect dialect,
+                      QWidget *parent = nullptr);
 
     // What the controls hold now.
     MoreOptions options() const;
@@ -36,14 +40,31 @@ public:
 
     void chkHelpButton_Click();
     void Field_Change();
+    void cboFunction_Click();
 
 private:
     void createControls();
     void fillDefaultButtons(int selected);
+    void createFunctionControls();
+    // The chosen function where it fits the dialect, else Standard.
+    BoxFunction function() const;
     // Why OK is refused now, or empty.
     QString problem() const;
 
     ButtonSet m_buttons;
+    BoxKind m_kind;
+    Dialect m_dialect;
+    // What the function's own boxes give back while they do not apply.
+    std::int32_t m_seconds;
+    std::int32_t m_inputType;
+
+    QGroupBox *fraFunction = nullptr;
+    QComboBox *cboFunction = nullptr;
+    QLabel *lblFunctionNote = nullptr;
+    QLineEdit *txtSeconds = nullptr;
+    QLineEdit *txtInputType = nullptr;
+    QLabel *lblXPos = nullptr;
+    QLabel *lblYPos = nullptr;
 
     QGroupBox *fraMsgBox = nullptr;
     QLabel *lblDefaultButton = nullptr;
