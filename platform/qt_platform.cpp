@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "answer_check.h"
 #include "button_captions.h"
 #include "twips.h"
 
@@ -13,9 +14,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -179,6 +182,28 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
     return row.escape.value_or(buttons.front().second);
 }
 
+std::optional<MsgBoxResult> QtPlatform::timedMessageBox(const QString &prompt, std::int32_t style,
+                                                        const QString &title, int seconds)
+{
+    // A box open for weeks is one that waits.
+    if (seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+        return messageBox(prompt, style, title);
+    bool timedOut = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&timedOut] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            timedOut = true;
+            box->done(0);
+        }
+    });
+    timer.start(std::chrono::seconds(seconds));
+    const MsgBoxResult result = messageBox(prompt, style, title);
+    if (timedOut)
+        return std::nullopt;
+    return result;
+}
+
 QString QtPlatform::inputBox(const QString &prompt, const QString &title,
                              const InputBoxOptions &options)
 {
@@ -199,11 +224,29 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
     auto *buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
         (options.helpButton ? QDialogButtonBox::Help : QDialogButtonBox::NoButton));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString refusal =
+            options.answerType ? AnswerRefusal(*options.answerType, field->text()) : QString();
+        if (refusal.isEmpty()) {
+            dialog.accept();
+            return;
+        }
+        messageBox(refusal, kIconExclamation | kOkOnly, title);
+        field->setFocus();
+        field->selectAll();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);
+    if (options.answerType) {
+        if (const QString note = AnswerNote(*options.answerType); !note.isEmpty()) {
+            auto *noteLabel = new QLabel(note);
+            noteLabel->setObjectName(QStringLiteral("lblAnswerNote"));
+            noteLabel->setWordWrap(true);
+            layout->addWidget(noteLabel);
+        }
+    }
     layout->addWidget(field);
     layout->addWidget(buttons);
 
