@@ -98,7 +98,7 @@ QString FunctionNote(BoxKind kind, Dialect dialect)
         notes << MoreOptionsDialog::tr("%1 is written in %2 only; choose it under Options > "
                                        "Dialect.")
                      .arg(QString::fromStdU16String(std::u16string(facts.caption)),
-                          dialects.join(QStringLiteral(", ")));
+                          dialects.join(MoreOptionsDialog::tr(" or ")));
     }
     return notes.join(QLatin1Char('\n'));
 }
