@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -87,6 +88,16 @@ QString DialectName(Dialect dialect)
             return QString::fromLatin1(choice.caption).remove(QLatin1Char('&'));
     }
     return {};
+}
+
+QString DialectNames(const FunctionFacts &facts)
+{
+    QStringList names;
+    for (const Choice<Dialect> &choice : kDialects) {
+        if (facts.dialects[std::size_t(choice.value)])
+            names << DialectName(choice.value);
+    }
+    return names.join(CodeOptions::tr(" or "));
 }
 
 CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "code_style.h"
+#include "functions.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +16,8 @@ namespace tasvorin {
 
 // The dialect's name as the Options menu gives it, without its access key.
 QString DialectName(Dialect dialect);
+// The names of the dialects the function fits, joined by "or".
+QString DialectNames(const FunctionFacts &facts);
 
 class CodeOptions : public QObject
 {

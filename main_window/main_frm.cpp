@@ -585,15 +585,15 @@ void MainFrm::ReadCode(const QString &code)
     WriteDescription(*read.description);
     // A function only another dialect has brings its dialect with it, so
     // that Copy writes what was read.
-    const BoxFunction function = read.description->more.function;
-    if (!Fits(function, read.description->kind, m_codeOptions->style().dialect)) {
-        m_codeOptions->setDialect(FirstDialectOf(function));
-        m_platform.messageBox(tr("The code calls %1, which Tasvorin writes in %2 only: the "
-                                 "dialect is now %2.")
-                                  .arg(QString::fromStdU16String(std::u16string(
-                                           FactsOf(function, read.description->kind).caption)),
-                                       DialectName(FirstDialectOf(function))),
-                              kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
+    const FunctionFacts &facts = FactsOf(read.description->more.function, read.description->kind);
+    if (!facts.dialects[std::size_t(m_codeOptions->style().dialect)]) {
+        const Dialect dialect = FirstDialectOf(facts.function);
+        m_codeOptions->setDialect(dialect);
+        m_platform.messageBox(
+            tr("The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.")
+                .arg(QString::fromStdU16String(std::u16string(facts.caption)), DialectNames(facts),
+                     DialectName(dialect)),
+            kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
     }
     if (read.moreCalls) {
         m_platform.messageBox(QString::fromLatin1(kMoreCallsPrompt), kMoreCallsStyle,

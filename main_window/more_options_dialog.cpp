@@ -90,15 +90,10 @@ QString FunctionNote(BoxKind kind, Dialect dialect)
     for (const FunctionFacts &facts : Functions()) {
         if (facts.kind != kind || facts.dialects[std::size_t(dialect)])
             continue;
-        QStringList dialects;
-        for (std::size_t i = 0; i < facts.dialects.size(); ++i) {
-            if (facts.dialects[i])
-                dialects << DialectName(Dialect(i));
-        }
         notes << MoreOptionsDialog::tr("%1 is written in %2 only; choose it under Options > "
                                        "Dialect.")
                      .arg(QString::fromStdU16String(std::u16string(facts.caption)),
-                          dialects.join(MoreOptionsDialog::tr(" or ")));
+                          DialectNames(facts));
     }
     return notes.join(QLatin1Char('\n'));
 }
