@@ -392,7 +392,9 @@ Optional OptionsArgument(std::int32_t style)
 
 std::size_t VerbatimSize(const GeneratedStatement &s)
 {
-    constexpr std::size_t kFixedPieces = 64;
+    // Room for the longest fixed part, MessageBox.Show's enumerations and
+    // help overload, so that a long text is never copied to grow the line.
+    constexpr std::size_t kFixedPieces = 320;
     std::size_t size =
         kFixedPieces + s.strTitle.size() + s.more.helpFile.size() + s.more.defaultText.size();
     if (s.intLineCount >= 1)
@@ -474,8 +476,8 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
     for (const Argument argument : facts.arguments.subspan(1)) {
         Optional a;
         switch (argument) {
-        case Argument::Prompt:
-            break;
+        case Argument::Prompt: // written above
+            continue;
         case Argument::Title:
             code += u',';
             AppendText(code, s.strTitle, textStyle);
