@@ -1,6 +1,6 @@
 // ReadStatement on what Copy wrote for a small and for a 10 MB description,
-// beside BuildStatement writing it. Ends with the ratio of the two 10 MB
-// medians.
+// beside BuildStatement writing it, the 10 MB one also with each other
+// function. Ends with the ratios of the 10 MB medians.
 #include "median_ratio.h"
 #include "reader.h"
 #include "statement.h"
@@ -15,16 +15,18 @@ using namespace tasvorin;
 
 namespace {
 
-void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch)
+void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch,
+              const CodeStyle &style)
 {
     TimeCalls(
         state, batch, [&] { return description; },
-        [](DialogDescription &d) { return BuildStatement(std::move(d)); });
+        [&](DialogDescription &d) { return BuildStatement(std::move(d), style); });
 }
 
-void Read(benchmark::State &state, const DialogDescription &description, std::size_t batch)
+void Read(benchmark::State &state, const DialogDescription &description, std::size_t batch,
+          const CodeStyle &style)
 {
-    const std::u16string code = BuildCode(BuildStatement(description));
+    const std::u16string code = BuildCode(BuildStatement(description, style));
     if (!ReadStatement(code).description) {
         state.SkipWithError("the generated line does not read back");
         return;
@@ -34,8 +36,22 @@ void Read(benchmark::State &state, const DialogDescription &description, std::si
         [](std::u16string_view text) { return ReadStatement(text); });
 }
 
-constexpr const char *kLongRead = "ReadStatement/10MB";
-constexpr const char *kLongGenerate = "BuildStatement/10MB";
+// The 10 MB pairs whose ratio is printed: what is said, read, generate.
+struct Ratio
+{
+    const char *what;
+    const char *read;
+    const char *generate;
+};
+constexpr Ratio kRatios[] = {
+    {"read/generate ratio", "ReadStatement/10MB", "BuildStatement/10MB"},
+    {"Popup read/generate ratio", "ReadStatement/10MB/popup", "BuildStatement/10MB/popup"},
+    {"MessageBox.Show read/generate ratio", "ReadStatement/10MB/show", "BuildStatement/10MB/show"},
+    {"Application.InputBox read/generate ratio", "ReadStatement/10MB/excel",
+     "BuildStatement/10MB/excel"},
+};
+
+constexpr CodeStyle kVbNet{.dialect = Dialect::VbNet};
 
 } // namespace
 
@@ -43,20 +59,33 @@ int main(int argc, char **argv)
 {
     const DialogDescription small = SmallDescription();
     const DialogDescription large = LongDescription();
+    const DialogDescription popup = LongDescription(BoxFunction::Popup);
+    const DialogDescription show = LongDescription(BoxFunction::MessageBoxShow);
+    const DialogDescription excel = LongDescription(BoxFunction::ApplicationInputBox);
+    const CodeStyle plain;
     const struct
     {
         const char *name;
-        void (*run)(benchmark::State &, const DialogDescription &, std::size_t);
+        void (*run)(benchmark::State &, const DialogDescription &, std::size_t, const CodeStyle &);
         const DialogDescription &description;
         std::size_t batch;
+        const CodeStyle &style;
     } benchmarks[] = {
-        {"ReadStatement/small", Read, small, 1000},
-        {"BuildStatement/small", Generate, small, 1000},
-        {kLongRead, Read, large, 1},
-        {kLongGenerate, Generate, large, 1},
+        {"ReadStatement/small", Read, small, 1000, plain},
+        {"BuildStatement/small", Generate, small, 1000, plain},
+        {kRatios[0].read, Read, large, 1, plain},
+        {kRatios[0].generate, Generate, large, 1, plain},
+        {kRatios[1].read, Read, popup, 1, plain},
+        {kRatios[1].generate, Generate, popup, 1, plain},
+        {kRatios[2].read, Read, show, 1, kVbNet},
+        {kRatios[2].generate, Generate, show, 1, kVbNet},
+        {kRatios[3].read, Read, excel, 1, plain},
+        {kRatios[3].generate, Generate, excel, 1, plain},
     };
     for (const auto &b : benchmarks) {
-        benchmark::RegisterBenchmark(b.name, b.run, b.description, b.batch)
+        benchmark::RegisterBenchmark(
+            b.name,
+            [&b](benchmark::State &state) { b.run(state, b.description, b.batch, b.style); })
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true)
             ->UseRealTime()
@@ -71,12 +100,14 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const auto &medians = reporter.Medians();
-    const auto read = medians.find(kLongRead);
-    const auto generate = medians.find(kLongGenerate);
-    if (read == medians.end() || generate == medians.end()) {
-        std::printf("read/generate ratio: not measured (both 10MB benchmarks must run)\n");
-        return 0;
+    for (const Ratio &ratio : kRatios) {
+        const auto read = medians.find(ratio.read);
+        const auto generate = medians.find(ratio.generate);
+        if (read == medians.end() || generate == medians.end())
+            std::printf("%s: not measured (%s and %s must run)\n", ratio.what, ratio.read,
+                        ratio.generate);
+        else
+            std::printf("%s: %.2f\n", ratio.what, read->second / generate->second);
     }
-    std::printf("read/generate ratio: %.2f\n", read->second / generate->second);
     return 0;
 }

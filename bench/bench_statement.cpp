@@ -1,7 +1,7 @@
 // BuildStatement on a small and on a 10 MB description, in the default style
-// and with named constants and ASCII-safe text, each beside a baseline that
-// copies as many units as that statement holds. Ends with the ratios of the
-// 10 MB medians.
+// and with named constants and ASCII-safe text, and the 10 MB one with each
+// other function, each beside a baseline that copies as many units as that
+// statement holds. Ends with the ratios of the 10 MB medians.
 #include "median_ratio.h"
 #include "statement.h"
 
@@ -19,6 +19,7 @@ using namespace tasvorin;
 namespace {
 
 constexpr CodeStyle kStyled{.namedConstants = true, .asciiSafe = true};
+constexpr CodeStyle kVbNet{.dialect = Dialect::VbNet};
 
 void Generate(benchmark::State &state, const DialogDescription &description, std::size_t batch,
               const CodeStyle &style)
@@ -49,6 +50,10 @@ constexpr Ratio kRatios[] = {
     {"generate/copy ratio", "BuildStatement/10MB", "CopyOutput/10MB"},
     {"named ASCII-safe generate/copy ratio", "BuildStatement/10MB/named-ascii",
      "CopyOutput/10MB/named-ascii"},
+    {"Popup generate/copy ratio", "BuildStatement/10MB/popup", "CopyOutput/10MB/popup"},
+    {"MessageBox.Show generate/copy ratio", "BuildStatement/10MB/show", "CopyOutput/10MB/show"},
+    {"Application.InputBox generate/copy ratio", "BuildStatement/10MB/excel",
+     "CopyOutput/10MB/excel"},
 };
 
 } // namespace
@@ -57,6 +62,9 @@ int main(int argc, char **argv)
 {
     const DialogDescription small = SmallDescription();
     const DialogDescription large = LongDescription();
+    const DialogDescription popup = LongDescription(BoxFunction::Popup);
+    const DialogDescription show = LongDescription(BoxFunction::MessageBoxShow);
+    const DialogDescription excel = LongDescription(BoxFunction::ApplicationInputBox);
     const CodeStyle plain;
     const struct
     {
@@ -73,6 +81,12 @@ int main(int argc, char **argv)
         {"BuildStatement/small/named-ascii", Generate, small, 1000, kStyled},
         {kRatios[1].generate, Generate, large, 1, kStyled},
         {kRatios[1].copy, Copy, large, 1, kStyled},
+        {kRatios[2].generate, Generate, popup, 1, plain},
+        {kRatios[2].copy, Copy, popup, 1, plain},
+        {kRatios[3].generate, Generate, show, 1, kVbNet},
+        {kRatios[3].copy, Copy, show, 1, kVbNet},
+        {kRatios[4].generate, Generate, excel, 1, plain},
+        {kRatios[4].copy, Copy, excel, 1, plain},
     };
     for (const auto &b : benchmarks) {
         // By reference: a copy of the 10 MB description for every benchmark

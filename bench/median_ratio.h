@@ -41,6 +41,21 @@ inline DialogDescription LongDescription()
     return d;
 }
 
+// The long description with function on its kind's tab.
+inline DialogDescription LongDescription(BoxFunction function)
+{
+    DialogDescription d = LongDescription();
+    d.more.function = function;
+    d.more.seconds = 10;
+    if (function == BoxFunction::ApplicationInputBox) {
+        d.kind = BoxKind::InputBox;
+        d.buttons = ButtonSet{1};
+        d.icon = {};
+        d.more.inputType = kInputNumber;
+    }
+    return d;
+}
+
 // The main window reads a fresh description for each command, moves it in,
 // and only then lets its previous statement go. Inputs are made, and results
 // freed, in that order while the clock is stopped, so only the call itself is

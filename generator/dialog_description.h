@@ -14,6 +14,28 @@ enum class BoxKind
     InputBox
 };
 
+// What the code calls to show the dialog. Standard is the language's own
+// MsgBox or InputBox; each other fits one kind and some dialects only
+// (function_facts.h).
+enum class BoxFunction
+{
+    Standard,
+    Popup,               // WScript.Shell's Popup: a message box that may close by itself
+    MessageBoxShow,      // Windows Forms' MessageBox.Show
+    ApplicationInputBox, // Excel's Application.InputBox
+};
+
+// Application.InputBox's Type: what the answer may be, a sum of these.
+inline constexpr std::int32_t kInputFormula = 0;
+inline constexpr std::int32_t kInputNumber = 1;
+inline constexpr std::int32_t kInputText = 2;
+inline constexpr std::int32_t kInputLogical = 4;
+inline constexpr std::int32_t kInputRange = 8;
+inline constexpr std::int32_t kInputError = 16;
+inline constexpr std::int32_t kInputArray = 64;
+inline constexpr std::int32_t kInputTypes =
+    kInputNumber | kInputText | kInputLogical | kInputRange | kInputError | kInputArray;
+
 // Index of the selected button option, 0 to 5.
 struct ButtonSet
 {
@@ -42,10 +64,15 @@ struct MoreOptions
     // Both kinds; the language takes both or neither.
     std::u16string helpFile;
     std::optional<std::int32_t> context;
-    // Input box only; positions in twips from the screen's top-left.
+    // Input box only; positions in twips from the screen's top-left, in
+    // points while Application.InputBox is the function.
     std::u16string defaultText;
     std::optional<std::int32_t> xPos;
     std::optional<std::int32_t> yPos;
+    // The function, and what only one function takes.
+    BoxFunction function = BoxFunction::Standard;
+    std::int32_t seconds = 0;            // Popup's: 0 waits for a button
+    std::int32_t inputType = kInputText; // Application.InputBox's Type
     friend bool operator==(const MoreOptions &, const MoreOptions &) = default;
 };
 

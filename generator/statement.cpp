@@ -1,6 +1,7 @@
 #include "statement.h"
 
 #include "dialects.h"
+#include "functions.h"
 #include "text_scan.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tasvorin {
 namespace {
@@ -319,34 +321,82 @@ void AppendStyle(std::u16string &out, std::int32_t style, const CodeStyle &codeS
     }
 }
 
-// One optional argument after the title: a text, a number, or left out.
+// One argument: a text, a number, a word written as it is (a constant, or
+// a named argument), or left out. A word of its own stands for one left out
+// where a later one is given; else the place is left empty.
 struct Optional
 {
     const std::u16string *text = nullptr;
     std::optional<std::int32_t> number;
-    bool Given() const { return text != nullptr || number.has_value(); }
+    std::u16string word;
+    std::u16string absent;
+    bool named = false; // the word names its argument, so needs no place before it
+    bool Given() const { return text != nullptr || number.has_value() || !word.empty(); }
 };
 
 void AppendOptionals(std::u16string &out, std::span<const Optional> optionals,
                      const TextStyle &style)
 {
     std::size_t last = optionals.size();
-    while (last > 0 && !optionals[last - 1].Given())
+    while (last > 0 && (!optionals[last - 1].Given() || optionals[last - 1].named))
         --last;
-    for (const Optional &a : optionals.first(last)) {
+    for (std::size_t i = 0; i < optionals.size(); ++i) {
+        const Optional &a = optionals[i];
+        if (i >= last && !(a.named && a.Given()))
+            continue;
         out += u',';
         if (a.text)
             AppendText(out, *a.text, style);
         else if (a.number)
             AppendNumber(out, *a.number);
+        else if (!a.word.empty())
+            out += a.word;
+        else if (!a.absent.empty())
+            out += a.absent;
         else
             out += u' ';
     }
 }
 
+std::u16string Word(std::u16string_view name)
+{
+    std::u16string word(1, u' ');
+    word += name;
+    return word;
+}
+
+// One of MessageBox.Show's enumerations: its part of the style, named; the
+// first name (the part 0) also stands in when a later argument is given.
+Optional EnumerationArgument(std::span<const NamedValue> names, std::int32_t part)
+{
+    Optional a;
+    a.absent = Word(names.front().name);
+    if (part != names.front().value)
+        a.word = Word(NameOf(names, part));
+    return a;
+}
+
+// MessageBoxOptions has no member 0.
+constexpr char16_t kNoOptions[] = u" CType(0, MessageBoxOptions)";
+
+Optional OptionsArgument(std::int32_t style)
+{
+    Optional a;
+    a.absent = kNoOptions;
+    for (const NamedValue &option : MessageBoxOptionNames()) {
+        if (style & option.value) {
+            a.word += a.word.empty() ? u" " : u" Or ";
+            a.word += option.name;
+        }
+    }
+    return a;
+}
+
 std::size_t VerbatimSize(const GeneratedStatement &s)
 {
-    constexpr std::size_t kFixedPieces = 64;
+    // Room for the longest fixed part, MessageBox.Show's enumerations and
+    // help overload, so that a long text is never copied to grow the line.
+    constexpr std::size_t kFixedPieces = 320;
     std::size_t size =
         kFixedPieces + s.strTitle.size() + s.more.helpFile.size() + s.more.defaultText.size();
     if (s.intLineCount >= 1)
@@ -358,11 +408,10 @@ std::size_t VerbatimSize(const GeneratedStatement &s)
     return size;
 }
 
-constexpr std::u16string_view kFunctionNames[] = {u"MsgBox", u"InputBox"};
-
-std::u16string_view FunctionName(BoxKind kind)
+// The answer of a range input box is an object.
+bool AnswersObject(const MoreOptions &more)
 {
-    return kFunctionNames[kind == BoxKind::MsgBox ? 0 : 1];
+    return more.function == BoxFunction::ApplicationInputBox && more.inputType == kInputRange;
 }
 
 } // namespace
@@ -374,6 +423,8 @@ GeneratedStatement BuildStatement(DialogDescription description)
 
 GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle &codeStyle)
 {
+    if (description.more.function != BoxFunction::Standard)
+        description = TakingEffect(std::move(description), codeStyle.dialect);
     GeneratedStatement s;
     s.intStyle = StyleValue(description);
     s.intLineCount = LineCount(description);
@@ -398,9 +449,10 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
                                   codeStyle.dialect != Dialect::Vb6};
     const BoxKind kind = s.kind;
     const MoreOptions &more = s.more;
+    const FunctionFacts &facts = FactsOf(more.function, kind);
     std::u16string &code = s.strCode;
     code.reserve(VerbatimSize(s));
-    code += FunctionName(kind);
+    code += facts.name;
     code += u'(';
     if (s.intLineCount == 0) {
         code += kind == BoxKind::MsgBox ? u"\" \"" : u"\"\"";
@@ -416,29 +468,85 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
         }
         prompt.Finish();
     }
-    code += u',';
-    if (kind == BoxKind::MsgBox) {
-        AppendStyle(code, s.intStyle, codeStyle);
-        code += u',';
-    }
-    AppendText(code, s.strTitle, textStyle);
 
-    const bool passHelp = HasHelp(more) && spelling.takesHelp;
-    const Optional helpFile{passHelp ? &more.helpFile : nullptr, std::nullopt};
-    const Optional context{nullptr, passHelp ? more.context : std::nullopt};
-    if (kind == BoxKind::MsgBox) {
-        const Optional optionals[] = {helpFile, context};
-        AppendOptionals(code, optionals, textStyle);
-    } else {
-        const Optional optionals[] = {
-            {more.defaultText.empty() ? nullptr : &more.defaultText, std::nullopt},
-            {nullptr, more.xPos},
-            {nullptr, more.yPos},
-            helpFile,
-            context,
-        };
-        AppendOptionals(code, optionals, textStyle);
+    const bool passHelp =
+        HasHelp(more) &&
+        (facts.help == HelpTaken::AsDialect ? spelling.takesHelp : facts.help == HelpTaken::Always);
+    // The title and what stands before it are always written; the rest only
+    // up to the last one given.
+    std::vector<Optional> optionals;
+    for (const Argument argument : facts.arguments.subspan(1)) {
+        Optional a;
+        switch (argument) {
+        case Argument::Prompt: // written above
+            continue;
+        case Argument::Title:
+            code += u',';
+            AppendText(code, s.strTitle, textStyle);
+            continue;
+        case Argument::Style:
+            code += u',';
+            AppendStyle(code, s.intStyle, codeStyle);
+            continue;
+        case Argument::Seconds:
+            code += u',';
+            AppendNumber(code, more.seconds);
+            continue;
+        case Argument::HelpFile:
+            if (passHelp)
+                a.text = &more.helpFile;
+            break;
+        case Argument::Context:
+            if (passHelp)
+                a.number = more.context;
+            break;
+        case Argument::DefaultText:
+            if (!more.defaultText.empty())
+                a.text = &more.defaultText;
+            break;
+        case Argument::XPos:
+            a.number = more.xPos;
+            break;
+        case Argument::YPos:
+            a.number = more.yPos;
+            break;
+        case Argument::InputType:
+            if (more.inputType != kInputText) {
+                a.word = u" Type:=";
+                AppendDigits(a.word, more.inputType);
+                a.named = true;
+            }
+            break;
+        case Argument::Buttons:
+            a = EnumerationArgument(MessageBoxButtonNames(), s.intStyle & kButtonMask);
+            break;
+        case Argument::Icon:
+            a = EnumerationArgument(MessageBoxIconNames(), s.intStyle & kIconMask);
+            break;
+        case Argument::DefaultButton:
+            a = EnumerationArgument(MessageBoxDefaultButtonNames(),
+                                    s.intStyle & kDefaultButtonMask);
+            break;
+        case Argument::Options:
+            a = OptionsArgument(s.intStyle);
+            break;
+        case Argument::Help:
+            if (passHelp) {
+                Optional file;
+                file.text = &more.helpFile;
+                optionals.push_back(std::move(file));
+                Optional navigator;
+                navigator.word = u" HelpNavigator.TopicId";
+                optionals.push_back(std::move(navigator));
+                a.number = more.context;
+            } else if (more.helpButton) {
+                a.word = u" True";
+            }
+            break;
+        }
+        optionals.push_back(std::move(a));
     }
+    AppendOptionals(code, optionals, textStyle);
     code += u')';
 
     return s;
@@ -457,7 +565,11 @@ std::u16string BuildAssignment(const GeneratedStatement &statement)
 std::u16string BuildCode(const GeneratedStatement &statement)
 {
     const DialectSpelling &spelling = SpellingOf(statement.style.dialect);
+    const FunctionFacts &facts = FactsOf(statement.more.function, statement.kind);
+    const std::span<const NamedValue> resultNames =
+        facts.resultNames.empty() ? spelling.resultNames : facts.resultNames;
     const std::u16string_view call = statement.strCode;
+    const std::u16string_view variable = statement.strVariable;
     const ResultForm form = statement.style.result;
     std::u16string text;
     text.reserve(call.size() + 256);
@@ -467,39 +579,77 @@ std::u16string BuildCode(const GeneratedStatement &statement)
         for (const std::u16string_view piece : pieces)
             text += piece;
     };
+    const auto resultName = [&](MsgBoxResult result) {
+        return NameOf(resultNames, std::int32_t(result));
+    };
+    const bool tests = form == ResultForm::IfThen || form == ResultForm::SelectCase;
 
     // An input box is there for its answer: the forms without a test keep
     // the assignment, the forms with one test it for Cancel.
     if (statement.kind == BoxKind::InputBox) {
-        line({statement.strVariable, u" = ", call});
-        if (form == ResultForm::IfThen || form == ResultForm::SelectCase) {
-            line({spelling.cancelOpen, statement.strVariable, spelling.cancelClose});
+        if (statement.more.function != BoxFunction::ApplicationInputBox) {
+            line({variable, u" = ", call});
+            if (tests) {
+                line({spelling.cancelOpen, variable, spelling.cancelClose});
+                line({spelling.endIf});
+            }
+            return text;
+        }
+        // Excel's Cancel is False, of type Boolean, which no typed answer
+        // but a logical one is; a range is set, and Cancel leaves it unset
+        // after the error that setting False raises.
+        if (!AnswersObject(statement.more)) {
+            line({variable, u" = ", call});
+            if (tests) {
+                line({u"If VarType(", variable, u") = vbBoolean Then"});
+                line({spelling.endIf});
+            }
+        } else if (!tests) {
+            line({u"Set ", variable, u" = ", call});
+        } else {
+            line({u"Set ", variable, u" = Nothing"});
+            line({u"On Error Resume Next"});
+            line({u"Set ", variable, u" = ", call});
+            line({u"On Error GoTo 0"});
+            line({u"If ", variable, u" Is Nothing Then"});
             line({spelling.endIf});
         }
         return text;
     }
 
     const std::span<const MsgBoxResult> results = ButtonResults(ButtonCode(statement.buttons));
+    // A timeout is one more answer to test.
+    std::u16string timedOut;
+    if (facts.timedOut && statement.more.seconds > 0)
+        AppendDigits(timedOut, *facts.timedOut);
     switch (form) {
     case ResultForm::Assign:
-        line({statement.strVariable, u" = ", call});
+        line({variable, u" = ", call});
         break;
     case ResultForm::Call: {
-        const std::u16string_view name = FunctionName(statement.kind);
+        const std::u16string_view name = facts.name;
         const std::u16string_view arguments =
             call.substr(name.size() + 1, call.size() - name.size() - 2);
         line({name, spelling.callOpen, arguments, spelling.callClose});
         break;
     }
     case ResultForm::IfThen:
-        line({spelling.ifOpen, call, u" = ",
-              NameOf(spelling.resultNames, std::int32_t(results.front())), spelling.ifClose});
+        if (timedOut.empty()) {
+            line({spelling.ifOpen, call, u" = ", resultName(results.front()), spelling.ifClose});
+        } else {
+            line({variable, u" = ", call});
+            line(
+                {spelling.ifOpen, variable, u" = ", resultName(results.front()), spelling.ifClose});
+            line({u"ElseIf ", variable, u" = ", timedOut, spelling.ifClose});
+        }
         line({spelling.endIf});
         break;
     case ResultForm::SelectCase:
         line({spelling.selectOpen, call});
         for (const MsgBoxResult result : results)
-            line({spelling.caseOpen, NameOf(spelling.resultNames, std::int32_t(result))});
+            line({spelling.caseOpen, resultName(result)});
+        if (!timedOut.empty())
+            line({spelling.caseOpen, timedOut});
         line({spelling.endSelect});
         break;
     }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -80,6 +81,25 @@ std::size_t Chosen(const QActionGroup *group)
 
 } // namespace
 
+QString DialectName(Dialect dialect)
+{
+    for (const Choice<Dialect> &choice : kDialects) {
+        if (choice.value == dialect)
+            return QString::fromLatin1(choice.caption).remove(QLatin1Char('&'));
+    }
+    return {};
+}
+
+QString DialectNames(const FunctionFacts &facts)
+{
+    QStringList names;
+    for (const Choice<Dialect> &choice : kDialects) {
+        if (facts.dialects[std::size_t(choice.value)])
+            names << DialectName(choice.value);
+    }
+    return names.join(CodeOptions::tr(" or "));
+}
+
 CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
 {
     const auto settings = AppSettings();
@@ -112,6 +132,16 @@ CodeStyle CodeOptions::style() const
     style.dialect = kDialects[Chosen(m_dialects)].value;
     style.asciiSafe = mnuAsciiSafe->isChecked();
     return style;
+}
+
+void CodeOptions::setDialect(Dialect dialect)
+{
+    for (QAction *item : m_dialects->actions()) {
+        if (kDialects[item->data().toUInt()].value == dialect && !item->isChecked()) {
+            item->setChecked(true);
+            save(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
+        }
+    }
 }
 
 void CodeOptions::showWrittenForm(const WrittenForm &form)

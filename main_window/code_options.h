@@ -3,9 +3,11 @@
 #pragma once
 
 #include "code_style.h"
+#include "functions.h"
 #include "reader.h"
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QActionGroup;
@@ -13,6 +15,11 @@ class QMenu;
 class QVariant;
 
 namespace tasvorin {
+
+// The dialect's name as the Options menu gives it, without its access key.
+QString DialectName(Dialect dialect);
+// The names of the dialects the function fits, joined by "or".
+QString DialectNames(const FunctionFacts &facts);
 
 class CodeOptions : public QObject
 {
@@ -27,6 +34,8 @@ public:
     // Checks the items for what form tells without saving them, so the saved
     // style stays as it was and fills in the rest.
     void showWrittenForm(const WrittenForm &form);
+    // Chooses dialect as the user would in the menu: saved, and told.
+    void setDialect(Dialect dialect);
 
 signals:
     // The user chose another style; it is saved already.

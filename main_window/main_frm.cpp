@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "code_options.h"
 #include "enter_key.h"
+#include "functions.h"
 #include "licences_frm.h"
 #include "more_options_dialog.h"
 #include "paint_order.h"
@@ -564,7 +565,10 @@ void MainFrm::cmdPreview_Click()
 {
     DialogDescription description = ReadDescription();
     const BoxKind kind = description.kind;
-    m_statement = BuildStatement(std::move(description));
+    // The dialect decides whether the chosen function is the one shown.
+    CodeStyle style;
+    style.dialect = m_codeOptions->style().dialect;
+    m_statement = BuildStatement(std::move(description), style);
     if (Preview(m_statement, kind, m_platform))
         txtTitle->setFocus(Qt::OtherFocusReason);
 }
@@ -636,6 +640,18 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
         return std::nullopt;
     }
     WriteDescription(*read.description);
+    // A function only another dialect has brings its dialect with it, so
+    // that Copy writes what was read.
+    const FunctionFacts &facts = FactsOf(read.description->more.function, read.description->kind);
+    if (!facts.dialects[std::size_t(m_codeOptions->style().dialect)]) {
+        const Dialect dialect = FirstDialectOf(facts.function);
+        m_codeOptions->setDialect(dialect);
+        m_platform.messageBox(
+            tr("The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.")
+                .arg(QString::fromStdU16String(std::u16string(facts.caption)), DialectNames(facts),
+                     DialectName(dialect)),
+            kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
+    }
     if (read.moreCalls) {
         m_platform.messageBox(QString::fromLatin1(kMoreCallsPrompt), kMoreCallsStyle,
                               QString::fromLatin1(kMessageTitle));
@@ -650,8 +666,8 @@ void MainFrm::mnuExit_Click()
 
 void MainFrm::mnuMoreOptions_Click()
 {
-    MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()}, this);
-    dialog.setDialect(m_codeOptions->style().dialect);
+    MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()},
+                             m_codeOptions->style().dialect, this);
     if (dialog.exec() == QDialog::Accepted) {
         m_more = dialog.options();
         updateCodePane();

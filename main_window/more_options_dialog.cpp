@@ -1,7 +1,9 @@
 #include "more_options_dialog.h"
 
 #include "accessibility.h"
+#include "code_options.h"
 #include "dialects.h"
+#include "functions.h"
 #include "msgbox_style.h"
 
 #include <QCheckBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -127,15 +131,48 @@ QString RefusedNote(const char *what)
         .arg(QString::fromLatin1(what));
 }
 
+// Why the functions of kind that dialect has not are disabled, or empty.
+QString FunctionNote(BoxKind kind, Dialect dialect)
+{
+    QStringList notes;
+    for (const FunctionFacts &facts : Functions()) {
+        if (facts.kind != kind || facts.dialects[std::size_t(dialect)])
+            continue;
+        notes << MoreOptionsDialog::tr("%1 is written in %2 only; choose it under Options > "
+                                       "Dialect.")
+                     .arg(QString::fromStdU16String(std::u16string(facts.caption)),
+                          DialectNames(facts));
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+// The Long in a box of the function's own, or fallback while it is empty.
+Number ReadFunctionNumber(const QLineEdit *box, std::int32_t fallback)
+{
+    return box->text().isEmpty() ? Number{true, fallback} : ReadNumber(box);
+}
+
 } // namespace
 
 MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
                                      QWidget *parent)
-    : QDialog(parent), m_buttons(buttons)
+    : MoreOptionsDialog(options, kind, buttons, Dialect::Vb6, parent)
+{
+}
+
+MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
+                                     Dialect dialect, QWidget *parent)
+    : QDialog(parent), m_buttons(buttons), m_kind(kind), m_dialect(dialect),
+      m_seconds(options.seconds), m_inputType(options.inputType)
 {
     setObjectName(QStringLiteral("moreOptionsDlg"));
     setWindowTitle(QStringLiteral("More Dialog Options"));
+    // First, so that it comes first from the keyboard too.
+    createFunctionControls();
     createControls();
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, fraFunction);
+    lblXPos = findChild<QLabel *>(QStringLiteral("lblXPos"));
+    lblYPos = findChild<QLabel *>(QStringLiteral("lblYPos"));
 
     chkHelpButton->setChecked(options.helpButton);
     fillDefaultButtons(options.defaultButton);
@@ -151,6 +188,118 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
 
     fraMsgBox->setEnabled(kind == BoxKind::MsgBox);
     fraInputBox->setEnabled(kind == BoxKind::InputBox);
+    for (int i = 0; i < cboFunction->count(); ++i) {
+        if (cboFunction->itemData(i).toInt() == int(options.function))
+            cboFunction->setCurrentIndex(i);
+    }
+    txtSeconds->setText(options.seconds == 0 ? QString() : QString::number(options.seconds));
+    txtInputType->setText(options.inputType == kInputText ? QString()
+                                                          : QString::number(options.inputType));
+    connect(cboFunction, &QComboBox::currentIndexChanged, this,
+            &MoreOptionsDialog::cboFunction_Click);
+    setDialect(dialect);
+    cboFunction_Click();
+}
+
+void MoreOptionsDialog::createFunctionControls()
+{
+    fraFunction = new QGroupBox(tr("Function"), this);
+    fraFunction->setObjectName(QStringLiteral("fraFunction"));
+    auto *functionLayout = new QFormLayout(fraFunction);
+
+    cboFunction = new QComboBox;
+    cboFunction->setObjectName(QStringLiteral("cboFunction"));
+    cboFunction->setAccessibleName(tr("Function"));
+    for (const FunctionFacts &facts : Functions()) {
+        if (facts.kind != m_kind)
+            continue;
+        cboFunction->addItem(QString::fromStdU16String(std::u16string(facts.caption)),
+                             int(facts.function));
+        if (!facts.dialects[std::size_t(m_dialect)]) {
+            // The model's flags are what a disabled item is in a combo box.
+            auto *model = static_cast<QStandardItemModel *>(cboFunction->model());
+            QStandardItem *item = model->item(cboFunction->count() - 1);
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        }
+    }
+    auto *label = new QLabel(tr("F&unction:"));
+    label->setObjectName(QStringLiteral("lblFunction"));
+    label->setBuddy(cboFunction);
+    functionLayout->addRow(label, cboFunction);
+
+    lblFunctionNote = new QLabel(FunctionNote(m_kind, m_dialect));
+    lblFunctionNote->setObjectName(QStringLiteral("lblFunctionNote"));
+    lblFunctionNote->setWordWrap(true);
+    lblFunctionNote->setVisible(!lblFunctionNote->text().isEmpty());
+    functionLayout->addRow(lblFunctionNote);
+
+    struct FunctionRow
+    {
+        QLineEdit *MoreOptionsDialog::*box;
+        const char *name;
+        const char *labelName;
+        const char *label;
+        const char *placeholder;
+        BoxKind kind;
+    };
+    const FunctionRow rows[] = {
+        {&MoreOptionsDialog::txtSeconds, "txtSeconds", "lblSeconds",
+         QT_TR_NOOP("C&lose after (seconds):"), QT_TR_NOOP("0: waits for a button"),
+         BoxKind::MsgBox},
+        {&MoreOptionsDialog::txtInputType, "txtInputType", "lblInputType", QT_TR_NOOP("Ty&pe:"),
+         QT_TR_NOOP("2: text"), BoxKind::InputBox},
+    };
+    const QRegularExpression digits(QStringLiteral("[0-9]{0,10}"));
+    for (const FunctionRow &row : rows) {
+        auto *box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setPlaceholderText(tr(row.placeholder));
+        box->setValidator(new QRegularExpressionValidator(digits, box));
+        auto *rowLabel = new QLabel(tr(row.label));
+        rowLabel->setObjectName(QString::fromLatin1(row.labelName));
+        NameAfterLabel(box, rowLabel);
+        functionLayout->addRow(rowLabel, box);
+        connect(box, &QLineEdit::textChanged, this, &MoreOptionsDialog::Field_Change);
+        this->*row.box = box;
+        // Only the kind's own row is shown; the other function's has no use here.
+        rowLabel->setVisible(row.kind == m_kind);
+        box->setVisible(row.kind == m_kind);
+    }
+    txtInputType->setAccessibleDescription(
+        tr("0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to "
+           "take more than one."));
+    txtInputType->setToolTip(txtInputType->accessibleDescription());
+}
+
+BoxFunction MoreOptionsDialog::function() const
+{
+    const auto chosen = BoxFunction(cboFunction->currentData().toInt());
+    return Fits(chosen, m_kind, m_dialect) ? chosen : BoxFunction::Standard;
+}
+
+void MoreOptionsDialog::cboFunction_Click()
+{
+    const BoxFunction chosen = function();
+    // What the function has no counterpart for stays as set, disabled.
+    const bool popup = chosen == BoxFunction::Popup;
+    const bool show = chosen == BoxFunction::MessageBoxShow;
+    const bool excel = chosen == BoxFunction::ApplicationInputBox;
+    chkHelpButton->setEnabled(!popup);
+    fraHelp->setEnabled(!popup);
+    optApplicationModal->setEnabled(!show);
+    optSystemModal->setEnabled(!show);
+    chkSetForeground->setEnabled(!show);
+    txtSeconds->setEnabled(popup);
+    txtInputType->setEnabled(excel);
+    // Excel places its box in points.
+    const std::pair<QLabel *, const char *> positions[] = {
+        {lblXPos, excel ? QT_TR_NOOP("&X position (points):") : "&X position (twips):"},
+        {lblYPos, excel ? QT_TR_NOOP("&Y position (points):") : "&Y position (twips):"},
+    };
+    for (const auto &[label, text] : positions) {
+        label->setText(excel ? tr(text) : QString::fromLatin1(text));
+        label->buddy()->setAccessibleName(SpokenName(label->text()));
+    }
     Field_Change();
     keepRoomForNotes();
 }
@@ -321,11 +470,21 @@ MoreOptions MoreOptionsDialog::options() const
     options.defaultText = txtDefaultText->text().toStdU16String();
     options.xPos = ReadNumber(txtXPos).value;
     options.yPos = ReadNumber(txtYPos).value;
+    options.function = BoxFunction(cboFunction->currentData().toInt());
+    const BoxFunction chosen = function();
+    const Number seconds = ReadFunctionNumber(txtSeconds, 0);
+    options.seconds =
+        chosen == BoxFunction::Popup && seconds.valid ? seconds.value.value_or(0) : m_seconds;
+    const Number type = ReadFunctionNumber(txtInputType, kInputText);
+    options.inputType = chosen == BoxFunction::ApplicationInputBox && type.valid
+                            ? type.value.value_or(kInputText)
+                            : m_inputType;
     return options;
 }
 
 void MoreOptionsDialog::setDialect(Dialect dialect)
 {
+    m_dialect = dialect;
     m_helpTaken = SpellingOf(dialect).takesHelp;
     for (QLineEdit *box : {txtHelpFile, txtContext})
         box->setEnabled(m_helpTaken);
@@ -344,11 +503,33 @@ std::array<MoreOptionsDialog::NumberBox, 3> MoreOptionsDialog::numberBoxes() con
     }};
 }
 
+QString MoreOptionsDialog::secondsNote()
+{
+    return tr("The seconds must be a whole number from 0 to 2147483647.");
+}
+
+QString MoreOptionsDialog::inputTypeNote()
+{
+    return tr("The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.");
+}
+
 QString MoreOptionsDialog::problem() const
 {
     for (const NumberBox &row : numberBoxes()) {
         if (!ReadNumber(row.box).valid)
             return OutOfRangeNote(row.what);
+    }
+    const BoxFunction chosen = function();
+    if (chosen == BoxFunction::Popup) {
+        // Popup takes no help: the help boxes are disabled and not checked.
+        if (!ReadFunctionNumber(txtSeconds, 0).valid)
+            return secondsNote();
+        return {};
+    }
+    if (chosen == BoxFunction::ApplicationInputBox) {
+        const Number type = ReadFunctionNumber(txtInputType, kInputText);
+        if (!type.valid || !KnownInputType(*type.value))
+            return inputTypeNote();
     }
     // Kept, not passed on, where the dialect takes no help file.
     if (!m_helpTaken)
@@ -368,6 +549,7 @@ QStringList MoreOptionsDialog::notes() const
                     QString::fromLatin1(kContextWithoutFile)};
     for (const NumberBox &row : numberBoxes())
         all << OutOfRangeNote(row.what) << RefusedNote(row.what);
+    all << secondsNote() << inputTypeNote();
     return all;
 }
 

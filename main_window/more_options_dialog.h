@@ -30,6 +30,9 @@ class MoreOptionsDialog : public QDialog
 public:
     MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
                       QWidget *parent = nullptr);
+    // The functions that dialect has not are offered disabled, with a note.
+    MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons, Dialect dialect,
+                      QWidget *parent = nullptr);
 
     // What the controls hold now.
     MoreOptions options() const;
@@ -42,6 +45,7 @@ public:
 
     void chkHelpButton_Click();
     void Field_Change();
+    void cboFunction_Click();
 
 private:
     void createControls();
@@ -53,6 +57,11 @@ private:
         const char *what;
     };
     std::array<NumberBox, 3> numberBoxes() const;
+    void createFunctionControls();
+    static QString secondsNote();
+    static QString inputTypeNote();
+    // The chosen function where it fits the dialect, else Standard.
+    BoxFunction function() const;
     // Why OK is refused now, or empty.
     QString problem() const;
     // Every note the dialog may show, so that their room is kept from the
@@ -63,6 +72,19 @@ private:
 
     ButtonSet m_buttons;
     bool m_helpTaken = true;
+    BoxKind m_kind;
+    Dialect m_dialect;
+    // What the function's own boxes give back while they do not apply.
+    std::int32_t m_seconds;
+    std::int32_t m_inputType;
+
+    QGroupBox *fraFunction = nullptr;
+    QComboBox *cboFunction = nullptr;
+    QLabel *lblFunctionNote = nullptr;
+    QLineEdit *txtSeconds = nullptr;
+    QLineEdit *txtInputType = nullptr;
+    QLabel *lblXPos = nullptr;
+    QLabel *lblYPos = nullptr;
 
     QGroupBox *fraMsgBox = nullptr;
     QLabel *lblDefaultButton = nullptr;

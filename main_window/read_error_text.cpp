@@ -170,6 +170,24 @@ constexpr Sentence kSentences[] = {
      QT_TRANSLATE_NOOP("ReadError", "the style makes button %1 the default, but the box shows %2"),
      {Field::Number, Field::Second},
      2},
+    {ReadFault::NegativeSeconds,
+     QT_TRANSLATE_NOOP("ReadError", "the seconds to wait, %1, are negative"),
+     {Field::Number},
+     1},
+    {ReadFault::UnknownInputType,
+     QT_TRANSLATE_NOOP("ReadError",
+                       "the type %1 is no sum of the types Application.InputBox knows"),
+     {Field::Number},
+     1},
+    {ReadFault::NotItsEnumeration,
+     QT_TRANSLATE_NOOP("ReadError", "a value of another enumeration stands in %1"),
+     {Field::Role},
+     1},
+    {ReadFault::NotTopicId,
+     QT_TRANSLATE_NOOP("ReadError", "the help navigator is not HelpNavigator.TopicId, the one "
+                                    "Tasvorin reads"),
+     {},
+     0},
 };
 
 struct RoleNoun
@@ -187,6 +205,15 @@ constexpr RoleNoun kRoleNouns[] = {
     {ArgumentRole::DefaultText, QT_TRANSLATE_NOOP("ReadError", "the default text")},
     {ArgumentRole::XPos, QT_TRANSLATE_NOOP("ReadError", "the x position")},
     {ArgumentRole::YPos, QT_TRANSLATE_NOOP("ReadError", "the y position")},
+    {ArgumentRole::Seconds, QT_TRANSLATE_NOOP("ReadError", "the seconds to wait")},
+    {ArgumentRole::InputType, QT_TRANSLATE_NOOP("ReadError", "the type")},
+    {ArgumentRole::Buttons, QT_TRANSLATE_NOOP("ReadError", "the buttons")},
+    {ArgumentRole::Icon, QT_TRANSLATE_NOOP("ReadError", "the icon")},
+    {ArgumentRole::DefaultButton, QT_TRANSLATE_NOOP("ReadError", "the default button")},
+    {ArgumentRole::Options, QT_TRANSLATE_NOOP("ReadError", "the options")},
+    {ArgumentRole::Help, QT_TRANSLATE_NOOP("ReadError", "the help file or Help button")},
+    {ArgumentRole::Navigator, QT_TRANSLATE_NOOP("ReadError", "the help navigator")},
+    {ArgumentRole::Param, QT_TRANSLATE_NOOP("ReadError", "the context number")},
 };
 
 QString Translated(const char *text)

@@ -9,6 +9,15 @@ MsgBoxResult FakePlatform::messageBox(const QString &prompt, std::int32_t style,
     return messageAnswers.isEmpty() ? MsgBoxResult::Ok : messageAnswers.dequeue();
 }
 
+std::optional<MsgBoxResult> FakePlatform::timedMessageBox(const QString &prompt, std::int32_t style,
+                                                          const QString &title, int seconds)
+{
+    calls.append({Call::MessageBox, prompt, title, style, {}, seconds});
+    if (messageAnswers.isEmpty())
+        return std::nullopt;
+    return messageAnswers.dequeue();
+}
+
 QString FakePlatform::inputBox(const QString &prompt, const QString &title,
                                const InputBoxOptions &options)
 {

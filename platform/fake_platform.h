@@ -29,10 +29,14 @@ public:
         QString title;
         std::int32_t style = 0;
         InputBoxOptions input;
+        int seconds = 0; // a timed message box's
     };
 
     MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                             const QString &title) override;
+    // Times out when messageAnswers is empty.
+    std::optional<MsgBoxResult> timedMessageBox(const QString &prompt, std::int32_t style,
+                                                const QString &title, int seconds) override;
     QString inputBox(const QString &prompt, const QString &title,
                      const InputBoxOptions &options = {}) override;
     void clearClipboard() override;

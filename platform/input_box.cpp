@@ -1,5 +1,6 @@
 #include "input_box.h"
 
+#include "answer_check.h"
 #include "screen_fit.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ constexpr int kPromptColumnLetters = 45;
 } // namespace
 
 InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), m_answerType(options.answerType)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAccessibleDescription(prompt);
@@ -51,7 +52,15 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_prompt, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_buttons, 0, 1, Qt::AlignTop);
-    layout->addWidget(m_text, 1, 0, 1, 2);
+    // Excel's answers that need a workbook: said once, below the prompt.
+    if (const QString note = m_answerType ? AnswerNote(*m_answerType) : QString();
+        !note.isEmpty()) {
+        auto *noteLabel = new QLabel(note, this);
+        noteLabel->setObjectName(QStringLiteral("lblAnswerNote"));
+        noteLabel->setWordWrap(true);
+        layout->addWidget(noteLabel, 1, 0, 1, 2);
+    }
+    layout->addWidget(m_text, 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const QSize room = RoomOnScreen(*this);
@@ -62,6 +71,24 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
             adjustSize();
             return height() <= room.height();
         });
+}
+
+void InputBox::onRefusal(std::function<void(const QString &)> show)
+{
+    m_showRefusal = std::move(show);
+}
+
+void InputBox::accept()
+{
+    const QString refusal = m_answerType ? AnswerRefusal(*m_answerType, text()) : QString();
+    if (refusal.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    if (m_showRefusal)
+        m_showRefusal(refusal);
+    m_text->setFocus();
+    m_text->selectAll();
 }
 
 QString InputBox::text() const

@@ -7,6 +7,10 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -23,8 +27,16 @@ public:
     InputBox(const QString &prompt, const InputBoxOptions &options, QWidget *parent = nullptr);
 
     QString text() const;
+    // Shows why an answer the options' type does not take is refused; the
+    // box then stays open.
+    void onRefusal(std::function<void(const QString &)> show);
+
+public slots:
+    void accept() override;
 
 private:
+    std::optional<std::int32_t> m_answerType;
+    std::function<void(const QString &)> m_showRefusal;
     QLabel *m_prompt;
     QDialogButtonBox *m_buttons;
     QLineEdit *m_text;

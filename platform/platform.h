@@ -24,6 +24,9 @@ struct InputBoxOptions
     std::optional<int> xTwips;
     std::optional<int> yTwips;
     bool helpButton = false; // the language adds Help when given a help file and context
+    // Excel's Application.InputBox's Type, whose answers are checked before
+    // the box closes (answer_check.h); none takes any text.
+    std::optional<std::int32_t> answerType;
     friend bool operator==(const InputBoxOptions &, const InputBoxOptions &) = default;
 };
 
@@ -35,6 +38,15 @@ public:
     // Modal. style is the Win32 MessageBox type, as msgbox_style.h spells it.
     virtual MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                                     const QString &title) = 0;
+    // Modal, and closed by itself after seconds (more than 0) with no
+    // result, as Popup's box is. A platform without a timer of its own
+    // shows it as messageBox does.
+    virtual std::optional<MsgBoxResult> timedMessageBox(const QString &prompt, std::int32_t style,
+                                                        const QString &title, int seconds)
+    {
+        static_cast<void>(seconds);
+        return messageBox(prompt, style, title);
+    }
     // Modal. Returns the entered text, or an empty text on Cancel. Every
     // override repeats the default, so that the call reads the same whatever
     // type it is made through.

@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "answer_check.h"
 #include "button_captions.h"
 #include "input_box.h"
 #include "screen_fit.h"
@@ -14,8 +15,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -197,6 +200,28 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
     return row.escape.value_or(buttons.front().second);
 }
 
+std::optional<MsgBoxResult> QtPlatform::timedMessageBox(const QString &prompt, std::int32_t style,
+                                                        const QString &title, int seconds)
+{
+    // A box open for weeks is one that waits.
+    if (seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+        return messageBox(prompt, style, title);
+    bool timedOut = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&timedOut] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            timedOut = true;
+            box->done(0);
+        }
+    });
+    timer.start(std::chrono::seconds(seconds));
+    const MsgBoxResult result = messageBox(prompt, style, title);
+    if (timedOut)
+        return std::nullopt;
+    return result;
+}
+
 QString QtPlatform::inputBox(const QString &prompt, const QString &title,
                              const InputBoxOptions &options)
 {
@@ -204,6 +229,9 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
     LoadQtTranslations();
     InputBox dialog(prompt, options, QApplication::activeWindow());
     dialog.setWindowTitle(PlainWindowTitle(title));
+    dialog.onRefusal([this, &title](const QString &refusal) {
+        messageBox(refusal, kIconExclamation | kOkOnly, title);
+    });
     if (options.xTwips || options.yTwips)
         dialog.move(InputBoxPlace(dialog, options));
     if (dialog.exec() != QDialog::Accepted)

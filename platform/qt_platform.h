@@ -15,6 +15,10 @@ public:
     // cancel only where the language's dialog lets them.
     MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                             const QString &title) override;
+    // A timer closes the box; the answers Excel's Type does not take are
+    // refused with a message of their own, and the box stays open.
+    std::optional<MsgBoxResult> timedMessageBox(const QString &prompt, std::int32_t style,
+                                                const QString &title, int seconds) override;
     QString inputBox(const QString &prompt, const QString &title,
                      const InputBoxOptions &options = {}) override;
     void clearClipboard() override;

@@ -2,8 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace tasvorin {
+namespace {
+
+// Excel places its box in points, 20 twips each; past a Long's twips the
+// screen has long ended.
+std::optional<int> Twips(std::optional<std::int32_t> points)
+{
+    if (!points)
+        return std::nullopt;
+    constexpr std::int64_t kTwipsPerPoint = 20;
+    return int(std::clamp<std::int64_t>(*points * kTwipsPerPoint,
+                                        std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
 
 QString PreviewPrompt(const GeneratedStatement &statement)
 {
@@ -39,15 +57,23 @@ bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platfo
     }
     const QString prompt = PreviewPrompt(statement);
     const QString title = QString::fromStdU16String(statement.strTitle);
+    const MoreOptions &more = statement.more;
     if (kind == BoxKind::MsgBox) {
-        platform.messageBox(prompt, statement.intStyle, title);
+        if (more.function == BoxFunction::Popup)
+            platform.timedMessageBox(prompt, statement.intStyle, title, more.seconds);
+        else
+            platform.messageBox(prompt, statement.intStyle, title);
     } else {
-        const MoreOptions &more = statement.more;
         InputBoxOptions options;
         options.defaultText = QString::fromStdU16String(more.defaultText);
         options.xTwips = more.xPos;
         options.yTwips = more.yPos;
         options.helpButton = HasHelp(more);
+        if (more.function == BoxFunction::ApplicationInputBox) {
+            options.xTwips = Twips(more.xPos);
+            options.yTwips = Twips(more.yPos);
+            options.answerType = more.inputType;
+        }
         platform.inputBox(prompt, title, options);
     }
     return false;

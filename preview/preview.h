@@ -18,9 +18,10 @@ inline constexpr qsizetype kShownPromptLength = 1024;
 QString PreviewPrompt(const GeneratedStatement &statement);
 
 // Asks for a title when it is empty, else shows the dialog of kind: a
-// message box in the statement's style, or an input box with its default
-// text, position and Help. The dialog's answer is ignored. Returns true when
-// the title was missing.
+// message box in the statement's style (Popup's closing after its
+// seconds), or an input box with its default text, position and Help
+// (Excel's checking its Type). The dialog's answer is ignored. Returns true
+// when the title was missing.
 bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform);
 
 } // namespace tasvorin

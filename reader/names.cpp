@@ -1,6 +1,7 @@
 #include "names.h"
 
 #include "dialects.h"
+#include "functions.h"
 #include "lexer.h"
 #include "msgbox_style.h"
 
@@ -23,6 +24,12 @@ constexpr OtherName kOtherNames[] = {
     {u"MsgBox", {Meaning::Call, 0, {}, BoxKind::MsgBox}},
     {u"InputBox", {Meaning::Call, 0, {}, BoxKind::InputBox}},
     {u"InputBox$", {Meaning::Call, 0, {}, BoxKind::InputBox}}, // VB6's String-typed one
+    {u"Application.InputBox",
+     {Meaning::Call, 0, {}, BoxKind::InputBox, BoxFunction::ApplicationInputBox}},
+    {u"MessageBox.Show", {Meaning::Call, 0, {}, BoxKind::MsgBox, BoxFunction::MessageBoxShow}},
+    {u"HelpNavigator.TopicId", {Meaning::Style, kTopicId}},
+    {u"True", {Meaning::Style, -1}},
+    {u"False", {Meaning::Style, 0}},
     {u"CType", {Meaning::CType}},
     {u"vbMsgBoxHelp", {Meaning::Style, kHelpButton}}, // VB.NET's name for vbMsgBoxHelpButton
 };
@@ -110,6 +117,13 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
                 return Known{Meaning::Text, 0, named.characters};
         }
     }
+    for (const auto names : {MessageBoxButtonNames(), MessageBoxIconNames(),
+                             MessageBoxDefaultButtonNames(), MessageBoxOptionNames()}) {
+        for (const NamedValue &named : names) {
+            if (Spells(dotted, named.name))
+                return Known{Meaning::Style, named.value};
+        }
+    }
     // Chr is narrow only where no dialect also spells a wide code with it.
     std::optional<Known> code;
     for (const Dialect dialect : kDialects) {
@@ -139,15 +153,25 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
     return code;
 }
 
+// The last part of a dotted name.
+std::u16string_view LastPart(std::u16string_view name)
+{
+    const std::size_t dot = name.rfind(u'.');
+    return dot == std::u16string_view::npos ? name : name.substr(dot + 1);
+}
+
 // Cheap first test for the names the reader looks for among all others.
 bool MayCallBox(const Chain &chain)
 {
     for (const OtherName &other : kOtherNames) {
-        if (other.known.meaning == Meaning::Call && SameName(chain.back(), other.name))
+        if (other.known.meaning == Meaning::Call && SameName(chain.back(), LastPart(other.name)))
             return true;
     }
     return false;
 }
+
+// Popup is a method of a WScript.Shell object, whatever the variable is named.
+constexpr std::u16string_view kPopup = u"Popup";
 
 } // namespace
 
@@ -173,6 +197,10 @@ std::optional<Known> Lookup(const Chain &chain)
                SameName(parts[1], u"VisualBasic")) {
         parts += 2;
         count -= 2;
+    } else if (count > 3 && SameName(parts[0], u"System") && SameName(parts[1], u"Windows") &&
+               SameName(parts[2], u"Forms")) {
+        parts += 3;
+        count -= 3;
     }
     if (std::optional<Known> known = LookupSpelled(parts, count))
         return known;
@@ -196,6 +224,8 @@ bool HasName(char16_t unit)
 
 std::optional<Known> LookupCall(const Chain &chain)
 {
+    if (chain.size() > 1 && SameName(chain.back(), kPopup))
+        return Known{Meaning::Call, 0, {}, BoxKind::MsgBox, BoxFunction::Popup};
     std::optional<Known> known = MayCallBox(chain) ? Lookup(chain) : std::nullopt;
     if (known && known->meaning != Meaning::Call)
         known.reset();

@@ -30,6 +30,7 @@ struct Known
     std::int32_t number = 0;
     std::u16string_view text = {};
     BoxKind kind = BoxKind::MsgBox;
+    BoxFunction function = BoxFunction::Standard;
 };
 
 // A dotted name as written, its parts without the dots.
@@ -41,7 +42,7 @@ std::u16string Joined(const Chain &chain);
 std::optional<Known> Lookup(const Chain &chain);
 // Whether a dialect has a constant for the character alone.
 bool HasName(char16_t unit);
-// Only MsgBox and InputBox, however written.
+// Only the functions that show a dialog, however written.
 std::optional<Known> LookupCall(const Chain &chain);
 
 } // namespace tasvorin::reading

@@ -2,6 +2,7 @@
 // its arguments from fixed pieces only.
 #include "reader.h"
 
+#include "functions.h"
 #include "lexer.h"
 #include "msgbox_style.h"
 #include "names.h"
@@ -28,18 +29,27 @@ struct RoleInfo
 {
     Role role;
     bool text;                    // else a number
-    std::u16string_view names[2]; // as a named argument
+    std::u16string_view names[3]; // as a named argument
 };
 
 constexpr RoleInfo kRoles[] = {
-    {Role::Prompt, true, {u"Prompt", u""}},
-    {Role::Style, false, {u"Buttons", u""}},
-    {Role::Title, true, {u"Title", u""}},
-    {Role::HelpFile, true, {u"HelpFile", u""}},
-    {Role::Context, false, {u"Context", u""}},
+    {Role::Prompt, true, {u"Prompt", u"Text"}},
+    {Role::Style, false, {u"Buttons", u"Type"}},
+    {Role::Title, true, {u"Title", u"Caption"}},
+    {Role::HelpFile, true, {u"HelpFile"}},
+    {Role::Context, false, {u"Context", u"HelpContextID"}},
     {Role::DefaultText, true, {u"Default", u"DefaultResponse"}},
-    {Role::XPos, false, {u"XPos", u""}},
-    {Role::YPos, false, {u"YPos", u""}},
+    {Role::XPos, false, {u"XPos", u"Left"}},
+    {Role::YPos, false, {u"YPos", u"Top"}},
+    {Role::Seconds, false, {u"SecondsToWait"}},
+    {Role::InputType, false, {u"Type"}},
+    {Role::Buttons, false, {u"Buttons"}},
+    {Role::Icon, false, {u"Icon"}},
+    {Role::DefaultButton, false, {u"DefaultButton"}},
+    {Role::Options, false, {u"Options"}},
+    {Role::Help, false, {u"HelpFilePath", u"DisplayHelpButton"}}, // or text: a help file
+    {Role::Navigator, false, {u"Navigator"}},
+    {Role::Param, false, {u"Param"}},
 };
 
 constexpr const RoleInfo &Info(Role role)
@@ -47,10 +57,65 @@ constexpr const RoleInfo &Info(Role role)
     return kRoles[int(role)];
 }
 
-constexpr Role kMsgBoxRoles[] = {Role::Prompt, Role::Style, Role::Title, Role::HelpFile,
-                                 Role::Context};
-constexpr Role kInputBoxRoles[] = {Role::Prompt, Role::Title,    Role::DefaultText, Role::XPos,
-                                   Role::YPos,   Role::HelpFile, Role::Context};
+// What a function's arguments are read as, in their order.
+struct ArgumentRoles
+{
+    Argument argument;
+    Role roles[3];
+    int count;
+};
+
+constexpr ArgumentRoles kArgumentRoles[] = {
+    {Argument::Prompt, {Role::Prompt}, 1},
+    {Argument::Title, {Role::Title}, 1},
+    {Argument::Style, {Role::Style}, 1},
+    {Argument::HelpFile, {Role::HelpFile}, 1},
+    {Argument::Context, {Role::Context}, 1},
+    {Argument::DefaultText, {Role::DefaultText}, 1},
+    {Argument::XPos, {Role::XPos}, 1},
+    {Argument::YPos, {Role::YPos}, 1},
+    {Argument::Seconds, {Role::Seconds}, 1},
+    {Argument::InputType, {Role::InputType}, 1},
+    {Argument::Buttons, {Role::Buttons}, 1},
+    {Argument::Icon, {Role::Icon}, 1},
+    {Argument::DefaultButton, {Role::DefaultButton}, 1},
+    {Argument::Options, {Role::Options}, 1},
+    {Argument::Help, {Role::Help, Role::Navigator, Role::Param}, 3},
+};
+
+struct RoleList
+{
+    std::vector<Role> roles;
+    std::u16string name; // as a refusal names the function
+};
+
+RoleList MakeRoleList(const FunctionFacts &facts)
+{
+    RoleList list;
+    for (const Argument argument : facts.arguments) {
+        for (const ArgumentRoles &row : kArgumentRoles) {
+            if (row.argument == argument)
+                list.roles.insert(list.roles.end(), row.roles, row.roles + row.count);
+        }
+    }
+    const std::u16string_view name = facts.name;
+    const std::size_t dot = name.rfind(u'.');
+    list.name = facts.function == BoxFunction::Popup ? name.substr(dot + 1) : name;
+    return list;
+}
+
+const RoleList &RolesOf(BoxFunction function, BoxKind kind)
+{
+    static const std::vector<RoleList> lists = [] {
+        std::vector<RoleList> made;
+        for (const FunctionFacts &facts : Functions())
+            made.push_back(MakeRoleList(facts));
+        return made;
+    }();
+    const std::span<const FunctionFacts> functions = Functions();
+    const FunctionFacts &facts = FactsOf(function, kind);
+    return lists[std::size_t(&facts - functions.data())];
+}
 
 // ---------------------------------------------------------------- parser
 
@@ -292,11 +357,11 @@ private:
             case Tok::Name: {
                 const Token first = m_token;
                 const Chain chain = ReadChain();
-                const std::optional<Known> known = member ? std::nullopt : LookupCall(chain);
+                const std::optional<Known> known = member ? std::nullopt : CallOf(chain);
                 member = false;
                 if (known) {
                     m_form.result = FormAt(place, opening);
-                    return ReadCall(first, known->kind, place,
+                    return ReadCall(first, *known, place,
                                     place == Place::Assigned ? target : std::u16string());
                 }
                 opening = NextOpening(place, opening, chain);
@@ -338,6 +403,29 @@ private:
         return std::nullopt;
     }
 
+    // A function that shows a dialog. CreateObject("WScript.Shell").Popup
+    // is read here whole; what is read of anything else that starts like it
+    // is skipped as any other text is.
+    std::optional<Known> CallOf(const Chain &chain)
+    {
+        if (chain.size() != 1 || !SameName(chain[0], u"CreateObject") || m_token.kind != Tok::Open)
+            return LookupCall(chain);
+        Advance();
+        if (m_token.kind != Tok::String || m_token.doubledQuotes ||
+            !SameName(Spelling(m_token).substr(1, m_token.end - m_token.begin - 2),
+                      u"WScript.Shell"))
+            return std::nullopt;
+        Advance();
+        if (m_token.kind != Tok::Close)
+            return std::nullopt;
+        Advance();
+        if (m_token.kind != Tok::Dot || !IsWord(Peek(), u"Popup"))
+            return std::nullopt;
+        Advance();
+        Advance();
+        return Known{Meaning::Call, 0, {}, BoxKind::MsgBox, BoxFunction::Popup};
+    }
+
     static Place Next(Place place, const Chain &chain, std::u16string &target)
     {
         const std::u16string_view word = chain.size() == 1 ? chain[0] : std::u16string_view();
@@ -375,9 +463,10 @@ private:
         bool named = false;
     };
 
-    DialogDescription ReadCall(const Token &name, BoxKind kind, Place place,
+    DialogDescription ReadCall(const Token &name, const Known &call, Place place,
                                std::u16string variable)
     {
+        const RoleList &kind = RolesOf(call.function, call.kind);
         const bool statement = place == Place::Start || place == Place::CallWord;
         Arguments args;
         if (m_token.kind == Tok::Open) {
@@ -395,12 +484,12 @@ private:
         } else {
             Refuse(m_token, ReadFault::NeedsParentheses, std::nullopt, Shortened(name));
         }
-        return Describe(name, kind, args, std::move(variable));
+        return Describe(name, call, args, std::move(variable));
     }
 
     // MsgBox ("a") & "b", vbYesNo: at a statement's start the parentheses
     // held only the first argument's first piece.
-    void ContinueFirstArgument(BoxKind kind, Arguments &args)
+    void ContinueFirstArgument(const RoleList &kind, Arguments &args)
     {
         std::optional<Value> &prompt = args.values[int(Role::Prompt)];
         const bool binary = m_token.kind == Tok::Amp || m_token.kind == Tok::Plus ||
@@ -423,14 +512,19 @@ private:
         return parenthesized ? m_token.kind == Tok::Close : AtStatementEnd();
     }
 
-    void ReadArguments(BoxKind kind, Arguments &args, bool parenthesized)
+    void ReadArguments(const RoleList &list, Arguments &args, bool parenthesized)
     {
-        const bool message = kind == BoxKind::MsgBox;
-        const Role *roles = message ? std::begin(kMsgBoxRoles) : std::begin(kInputBoxRoles);
-        const int roleCount = int(message ? std::size(kMsgBoxRoles) : std::size(kInputBoxRoles));
-        const std::u16string callName = message ? u"MsgBox" : u"InputBox";
+        const Role *roles = list.roles.data();
+        const int roleCount = int(list.roles.size());
+        const std::u16string &callName = list.name;
         if (AtArgumentsEnd(parenthesized))
             return;
+        // MessageBox.Show's owner window comes first when it is given.
+        if (args.positional == 0 && IsWord(m_token, u"Me") && Peek().kind == Tok::Comma &&
+            &list == &RolesOf(BoxFunction::MessageBoxShow, BoxKind::MsgBox)) {
+            Advance();
+            Advance();
+        }
         for (;;) {
             const Token at = m_token;
             std::optional<Role> role;
@@ -478,6 +572,8 @@ private:
     void Check(Role role, const Value &value) const
     {
         const RoleInfo &info = Info(role);
+        if (role == Role::Help && value.text)
+            return;
         if (info.text && !value.text)
             Refuse(value.at, ReadFault::NumberForText, role);
         if (!info.text && value.text)
@@ -653,9 +749,13 @@ private:
             Unexpected();
         const Chain chain = ReadChain();
         const bool style =
-            SameName(chain.back(), u"MsgBoxStyle") &&
-            (chain.size() == 1 || (chain.size() == 3 && SameName(chain[0], u"Microsoft") &&
-                                   SameName(chain[1], u"VisualBasic")));
+            (SameName(chain.back(), u"MsgBoxStyle") &&
+             (chain.size() == 1 || (chain.size() == 3 && SameName(chain[0], u"Microsoft") &&
+                                    SameName(chain[1], u"VisualBasic")))) ||
+            (SameName(chain.back(), u"MessageBoxOptions") &&
+             (chain.size() == 1 ||
+              (chain.size() == 4 && SameName(chain[0], u"System") &&
+               SameName(chain[1], u"Windows") && SameName(chain[2], u"Forms"))));
         if (!style)
             Refuse(type, ReadFault::CTypeTarget, role, Joined(chain));
         Expect(Tok::Close);
@@ -720,16 +820,25 @@ private:
 
     // ---- the description
 
-    DialogDescription Describe(const Token &name, BoxKind kind, const Arguments &args,
+    DialogDescription Describe(const Token &name, const Known &call, const Arguments &args,
                                std::u16string variable) const
     {
+        const BoxKind kind = call.kind;
         const auto given = [&](Role role) -> const std::optional<Value> & {
             return args.values[int(role)];
         };
         if (!given(Role::Prompt))
             Refuse(name, ReadFault::NoPrompt);
-        const std::optional<Value> &helpFile = given(Role::HelpFile);
-        const std::optional<Value> &context = given(Role::Context);
+        // MessageBox.Show's help: a Help button alone, or a help file, the
+        // navigator and the context number.
+        const std::optional<Value> &help = given(Role::Help);
+        const bool helpFileGiven = help && help->text;
+        if (const std::optional<Value> &navigator = given(Role::Navigator);
+            navigator && navigator->number != kTopicId)
+            Refuse(navigator->at, ReadFault::NotTopicId, Role::Navigator);
+        const std::optional<Value> &helpFile = helpFileGiven ? help : given(Role::HelpFile);
+        const std::optional<Value> &context =
+            helpFileGiven ? given(Role::Param) : given(Role::Context);
         std::u16string file = helpFile ? Written(*helpFile) : std::u16string();
         if (!file.empty() && !context)
             Refuse(helpFile->at, ReadFault::HelpFileWithoutContext);
@@ -738,6 +847,7 @@ private:
 
         DialogDescription d;
         d.kind = kind;
+        d.more.function = call.function;
         d.strVariable = std::move(variable);
         // As the form shows an input box: OK / Cancel, no icon.
         if (kind == BoxKind::InputBox)
@@ -749,9 +859,27 @@ private:
             d.more.context = std::int32_t(context->number);
         }
         if (kind == BoxKind::MsgBox) {
+            if (help && !help->text)
+                d.more.helpButton = help->number != 0;
+            if (helpFileGiven)
+                d.more.helpButton = true;
             if (const std::optional<Value> &style = given(Role::Style))
                 DescribeStyle(*style, d);
+            if (call.function == BoxFunction::MessageBoxShow)
+                DescribeEnumerations(args, d);
+            if (const std::optional<Value> &seconds = given(Role::Seconds)) {
+                if (seconds->number < 0)
+                    Refuse(seconds->at, ReadFault::NegativeSeconds, Role::Seconds, {}, {},
+                           seconds->number);
+                d.more.seconds = std::int32_t(seconds->number);
+            }
         } else {
+            if (const std::optional<Value> &type = given(Role::InputType)) {
+                if (!KnownInputType(std::int32_t(type->number)))
+                    Refuse(type->at, ReadFault::UnknownInputType, Role::InputType, {}, {},
+                           type->number);
+                d.more.inputType = std::int32_t(type->number);
+            }
             if (const std::optional<Value> &text = given(Role::DefaultText))
                 d.more.defaultText = Written(*text);
             if (const std::optional<Value> &x = given(Role::XPos))
@@ -763,6 +891,31 @@ private:
         std::u16string prompt = Written(*given(Role::Prompt), &lineFeeds);
         SplitPrompt(d, std::move(prompt), lineFeeds);
         return d;
+    }
+
+    // MessageBox.Show's enumerations, each its part of the style.
+    void DescribeEnumerations(const Arguments &args, DialogDescription &d) const
+    {
+        constexpr std::pair<Role, std::int32_t> kParts[] = {
+            {Role::Buttons, kButtonMask},
+            {Role::Icon, kIconMask},
+            {Role::DefaultButton, kDefaultButtonMask},
+            {Role::Options, kRight | kRtlReading},
+        };
+        std::optional<Value> style;
+        for (const auto &[role, mask] : kParts) {
+            const std::optional<Value> &part = args.values[int(role)];
+            if (!part)
+                continue;
+            if ((part->number & ~std::int64_t(mask)) != 0)
+                Refuse(part->at, ReadFault::NotItsEnumeration, role);
+            if (!style)
+                style = *part;
+            else
+                style->number |= part->number;
+        }
+        if (style)
+            DescribeStyle(*style, d);
     }
 
     void DescribeStyle(const Value &style, DialogDescription &d) const
@@ -835,7 +988,7 @@ private:
                 continue;
             case Tok::Name: {
                 const Chain chain = ReadChain();
-                if (!member && LookupCall(chain))
+                if (!member && CallOf(chain))
                     return true;
                 member = false;
                 continue;

@@ -1,4 +1,5 @@
-// Reads a MsgBox or InputBox call back into a DialogDescription: a tokenizer
+// Reads a MsgBox or InputBox call, or a call of another function that
+// shows one (functions.h), back into a DialogDescription: a tokenizer
 // and a parser over fixed pieces only; nothing read is ever evaluated.
 #pragma once
 
@@ -23,6 +24,15 @@ enum class ArgumentRole
     DefaultText,
     XPos,
     YPos,
+    Seconds,
+    InputType,
+    Buttons,
+    Icon,
+    DefaultButton,
+    Options,
+    Help, // MessageBox.Show's help file, or whether it shows a Help button
+    Navigator,
+    Param,
 };
 
 // What the reader refused. The sentence for the user is the windows' to word
@@ -63,11 +73,15 @@ enum class ReadFault
     AmbiguousHex,         // role; name: the number as written, shortened
     HelpFileWithoutContext,
     ContextWithoutHelpFile,
-    NegativeStyle,   // number: the style
-    UnknownFlags,    // number: the style; second: the unknown bits
-    UnknownButtons,  // number: the button code
-    UnknownIcon,     // number: the icon code
-    DefaultNotShown, // number: the default button, 1-based; second: the buttons shown
+    NegativeStyle,     // number: the style
+    UnknownFlags,      // number: the style; second: the unknown bits
+    UnknownButtons,    // number: the button code
+    UnknownIcon,       // number: the icon code
+    DefaultNotShown,   // number: the default button, 1-based; second: the buttons shown
+    NegativeSeconds,   // number: the seconds
+    UnknownInputType,  // number: the type
+    NotItsEnumeration, // role
+    NotTopicId,        // the help navigator is another than HelpNavigator.TopicId
 };
 
 struct ReadError

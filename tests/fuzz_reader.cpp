@@ -65,7 +65,7 @@ void CheckRefusal(const ReadError &error)
 {
     if (error.line < 1 || error.column < 1)
         Fail("a refusal without a place");
-    if (error.fault < ReadFault::NoCall || error.fault > ReadFault::DefaultNotShown)
+    if (error.fault < ReadFault::NoCall || error.fault > ReadFault::NotTopicId)
         Fail("a refusal that does not say what");
 }
 

@@ -43,9 +43,12 @@ inline constexpr std::u16string_view kStylePieces[] = {
 class RandomDescriptions
 {
 public:
-    // withStylePieces draws from the pieces the code styles add as well.
-    explicit RandomDescriptions(std::uint32_t seed, bool withStylePieces = false)
-        : m_engine(seed), m_stylePieces(withStylePieces)
+    // withStylePieces draws from the pieces the code styles add as well;
+    // withFunctions draws the function too, after all else, so that the
+    // rest of a seed's description stays as it is without.
+    explicit RandomDescriptions(std::uint32_t seed, bool withStylePieces = false,
+                                bool withFunctions = false)
+        : m_engine(seed), m_stylePieces(withStylePieces), m_functions(withFunctions)
     {
     }
 
@@ -65,6 +68,8 @@ public:
             d.icon = IconChoice{icon};
         if (Below(2) == 0)
             d.more = More();
+        if (m_functions)
+            DrawFunction(d.more);
         return d;
     }
 
@@ -86,6 +91,22 @@ private:
         more.xPos = Number();
         more.yPos = Number();
         return more;
+    }
+
+    // Any function, also one of the other kind; what only it takes at its
+    // default a quarter of the time, at an edge, or anything it takes.
+    void DrawFunction(MoreOptions &more)
+    {
+        constexpr BoxFunction kFunctions[] = {BoxFunction::Standard, BoxFunction::Popup,
+                                              BoxFunction::MessageBoxShow,
+                                              BoxFunction::ApplicationInputBox};
+        more.function = kFunctions[Below(std::size(kFunctions))];
+        constexpr std::int32_t kSeconds[] = {0, 1, 10, 2147483647};
+        more.seconds =
+            Below(2) == 0 ? kSeconds[Below(std::size(kSeconds))] : std::int32_t(m_engine() >> 1);
+        constexpr std::int32_t kTypes[] = {kInputText, kInputFormula, kInputRange, kInputTypes};
+        more.inputType = Below(2) == 0 ? kTypes[Below(std::size(kTypes))]
+                                       : std::int32_t(m_engine() & std::uint32_t(kInputTypes));
     }
 
     std::optional<std::int32_t> Number()
@@ -147,6 +168,7 @@ private:
 
     std::mt19937 m_engine;
     bool m_stylePieces;
+    bool m_functions;
 };
 
 } // namespace tasvorin

@@ -84,6 +84,34 @@ constexpr Name kVbNetResultNames[] = {
     {u"MsgBoxResult.No", 7},
 };
 
+// Windows Forms' enumerations, by their value in the Win32 style; the
+// default of each first.
+constexpr Name kShowButtons[] = {
+    {u"MessageBoxButtons.OK", 0},
+    {u"MessageBoxButtons.OKCancel", 1},
+    {u"MessageBoxButtons.AbortRetryIgnore", 2},
+    {u"MessageBoxButtons.YesNoCancel", 3},
+    {u"MessageBoxButtons.YesNo", 4},
+    {u"MessageBoxButtons.RetryCancel", 5},
+};
+constexpr Name kShowIcons[] = {
+    {u"MessageBoxIcon.None", 0},         {u"MessageBoxIcon.Error", 16},
+    {u"MessageBoxIcon.Hand", 16},        {u"MessageBoxIcon.Stop", 16},
+    {u"MessageBoxIcon.Question", 32},    {u"MessageBoxIcon.Exclamation", 48},
+    {u"MessageBoxIcon.Warning", 48},     {u"MessageBoxIcon.Asterisk", 64},
+    {u"MessageBoxIcon.Information", 64},
+};
+constexpr Name kShowDefaultButtons[] = {
+    {u"MessageBoxDefaultButton.Button1", 0},
+    {u"MessageBoxDefaultButton.Button2", 256},
+    {u"MessageBoxDefaultButton.Button3", 512},
+    {u"MessageBoxDefaultButton.Button4", 768},
+};
+constexpr Name kShowOptions[] = {
+    {u"MessageBoxOptions.RightAlign", 524288},
+    {u"MessageBoxOptions.RtlReading", 1048576},
+};
+
 // The string constants all three have for these characters.
 struct CharacterName
 {
@@ -327,6 +355,14 @@ public:
 
     std::optional<std::int32_t> Result() { return Lookup(m_rules.resultNames, Identifier()); }
 
+    // " " then a name of names.
+    std::optional<std::int32_t> Enumeration(std::span<const Name> names)
+    {
+        if (!Skip(u" "))
+            return std::nullopt;
+        return Lookup(names, Identifier());
+    }
+
 private:
     std::u16string_view m_text;
     const Rules &m_rules;
@@ -360,7 +396,8 @@ bool DecodeOptionals(Reader &reader, const Rules &rules, DecodedStatement &decod
     else if (!rules.takesHelp)
         optionals = optionals.first(3);
     bool lastEmpty = false;
-    for (auto next = optionals.begin(); next != optionals.end() && reader.Skip(u","); ++next) {
+    for (auto next = optionals.begin();
+         next != optionals.end() && !reader.At(u", Type:=") && reader.Skip(u","); ++next) {
         lastEmpty = reader.At(u" ,") || reader.At(u" )");
         if (lastEmpty) {
             reader.Skip(u" ");
@@ -398,12 +435,124 @@ bool DecodeArguments(Reader &reader, const Rules &rules, DecodedStatement &decod
     return DecodeOptionals(reader, rules, decoded);
 }
 
-std::optional<BoxKind> FunctionName(Reader &reader)
+// Popup's arguments: the prompt, the seconds, the title and the style.
+bool DecodePopup(Reader &reader, DecodedStatement &decoded)
 {
-    if (reader.Skip(u"MsgBox"))
-        return BoxKind::MsgBox;
-    if (reader.Skip(u"InputBox"))
-        return BoxKind::InputBox;
+    std::optional<std::u16string> prompt = reader.Expression();
+    if (!prompt || !reader.Skip(u","))
+        return false;
+    decoded.prompt = std::move(*prompt);
+    decoded.seconds = reader.SignedNumber();
+    if (!decoded.seconds || *decoded.seconds < 0 || !reader.Skip(u","))
+        return false;
+    std::optional<std::u16string> title = reader.Expression();
+    if (!title || !reader.Skip(u","))
+        return false;
+    decoded.title = std::move(*title);
+    decoded.style = reader.Style();
+    return decoded.style.has_value();
+}
+
+// MessageBox.Show's: the enumerations after the title, each written only
+// where it or a later one is not its default.
+bool DecodeShow(Reader &reader, DecodedStatement &decoded)
+{
+    std::optional<std::u16string> prompt = reader.Expression();
+    if (!prompt || !reader.Skip(u","))
+        return false;
+    decoded.prompt = std::move(*prompt);
+    std::optional<std::u16string> title = reader.Expression();
+    if (!title)
+        return false;
+    decoded.title = std::move(*title);
+    std::int32_t style = 0;
+    int written = 0;
+    std::int32_t last = 0;
+    for (const std::span<const Name> names :
+         {std::span<const Name>(kShowButtons), std::span<const Name>(kShowIcons),
+          std::span<const Name>(kShowDefaultButtons)}) {
+        if (!reader.Skip(u","))
+            break;
+        const std::optional<std::int32_t> part = reader.Enumeration(names);
+        if (!part)
+            return false;
+        style += last = *part;
+        ++written;
+    }
+    if (written == 3 && reader.Skip(u",")) {
+        if (reader.Skip(u" CType(0, MessageBoxOptions)")) {
+            last = 0;
+        } else {
+            std::int32_t options = 0;
+            do {
+                const std::optional<std::int32_t> option = reader.Enumeration(kShowOptions);
+                if (!option || (options & *option) != 0)
+                    return false;
+                options |= *option;
+            } while (reader.Skip(u" Or"));
+            style += last = options;
+        }
+        ++written;
+    }
+    if (written == 4 && reader.Skip(u",")) {
+        if (reader.Skip(u" True")) {
+            decoded.helpButton = true;
+        } else {
+            decoded.helpFile = reader.Expression();
+            if (!decoded.helpFile || !reader.Skip(u", HelpNavigator.TopicId,"))
+                return false;
+            decoded.context = reader.SignedNumber();
+            if (!decoded.context)
+                return false;
+        }
+        // The help file overload shows a Help button of its own.
+        decoded.style = style + 16384;
+        return true;
+    }
+    decoded.style = style;
+    // The shortest overload: a default written last could be left out.
+    return written == 0 || last != 0;
+}
+
+struct FunctionName
+{
+    std::u16string_view name;
+    BoxKind kind;
+    BoxFunction function;
+};
+
+constexpr FunctionName kFunctionNames[] = {
+    {u"MsgBox", BoxKind::MsgBox, BoxFunction::Standard},
+    {u"InputBox", BoxKind::InputBox, BoxFunction::Standard},
+    {u"CreateObject(\"WScript.Shell\").Popup", BoxKind::MsgBox, BoxFunction::Popup},
+    {u"MessageBox.Show", BoxKind::MsgBox, BoxFunction::MessageBoxShow},
+    {u"Application.InputBox", BoxKind::InputBox, BoxFunction::ApplicationInputBox},
+};
+
+// Where each function is written: Popup in VB6 and VBScript, MessageBox.Show
+// in VB.NET, Application.InputBox in VBA.
+bool Writes(BoxFunction function, Dialect dialect)
+{
+    switch (function) {
+    case BoxFunction::Standard:
+        return true;
+    case BoxFunction::Popup:
+        return dialect != Dialect::VbNet;
+    case BoxFunction::MessageBoxShow:
+        return dialect == Dialect::VbNet;
+    case BoxFunction::ApplicationInputBox:
+        return dialect == Dialect::Vb6;
+    }
+    return false;
+}
+
+std::optional<FunctionName> CalledFunction(Reader &reader, Dialect dialect)
+{
+    // Longest first: Application.InputBox holds InputBox.
+    for (auto it = std::rbegin(kFunctionNames); it != std::rend(kFunctionNames); ++it) {
+        if (Writes(it->function, dialect) && reader.Skip(it->name))
+            return *it;
+    }
     return std::nullopt;
 }
 
@@ -417,11 +566,36 @@ void KeepSpelling(Reader &reader, DecodedStatement &decoded)
 std::optional<DecodedStatement> Call(Reader &reader, const Rules &rules)
 {
     DecodedStatement decoded;
-    const std::optional<BoxKind> kind = FunctionName(reader);
-    if (!kind || !reader.Skip(u"("))
+    const std::optional<FunctionName> called = CalledFunction(reader, rules.dialect);
+    if (!called || !reader.Skip(u"("))
         return std::nullopt;
-    decoded.kind = *kind;
-    if (!DecodeArguments(reader, rules, decoded) || !reader.Skip(u")"))
+    decoded.kind = called->kind;
+    decoded.function = called->function;
+    bool read = false;
+    switch (called->function) {
+    case BoxFunction::Popup:
+        read = DecodePopup(reader, decoded);
+        break;
+    case BoxFunction::MessageBoxShow:
+        read = DecodeShow(reader, decoded);
+        break;
+    case BoxFunction::Standard:
+        read = DecodeArguments(reader, rules, decoded);
+        break;
+    case BoxFunction::ApplicationInputBox: {
+        // InputBox's arguments with the help file, then Type named.
+        Rules withHelp = rules;
+        withHelp.takesHelp = true;
+        read = DecodeArguments(reader, withHelp, decoded);
+        if (read && reader.Skip(u", Type:=")) {
+            const std::optional<std::int64_t> type = reader.Number(127);
+            read = type.has_value() && *type != 2;
+            decoded.inputType = std::int32_t(type.value_or(0));
+        }
+        break;
+    }
+    }
+    if (!read || !reader.Skip(u")"))
         return std::nullopt;
     KeepSpelling(reader, decoded);
     return decoded;
@@ -478,12 +652,13 @@ std::optional<DecodedCode> CallShape(std::span<const std::u16string_view> lines,
             return std::nullopt;
         call = std::move(*parenthesized);
     } else {
-        const std::optional<BoxKind> kind = FunctionName(reader);
+        const std::optional<FunctionName> called = CalledFunction(reader, rules.dialect);
         // A parenthesis here would make the first argument an expression of
         // its own.
-        if (!kind || !reader.Skip(u" ") || reader.At(u"("))
+        if (!called || called->function != BoxFunction::Standard || !reader.Skip(u" ") ||
+            reader.At(u"("))
             return std::nullopt;
-        call.kind = *kind;
+        call.kind = called->kind;
         if (!DecodeArguments(reader, rules, call))
             return std::nullopt;
         KeepSpelling(reader, call);
@@ -728,8 +903,93 @@ std::optional<DecodedCode> DecodeCode(std::u16string_view code, Dialect dialect,
     return std::nullopt;
 }
 
+// A function other than MsgBox and InputBox, where the dialect has it.
+std::string CheckFunction(const DialogDescription &description, const CodeStyle &style)
+{
+    const GeneratedStatement statement = BuildStatement(description, style);
+    const std::u16string &code = statement.strCode;
+    const std::optional<DecodedStatement> decoded = DecodeStatement(code, style.dialect);
+    if (!decoded)
+        return "statement does not decode: \"" + Shown(code) + "\"";
+    const MoreOptions &more = description.more;
+    if (decoded->function != more.function)
+        return "the code calls another function: \"" + Shown(code) + "\"";
+    if (decoded->title != description.strTitle)
+        return Mismatch("title", description.strTitle, decoded->title);
+    const std::u16string prompt = ExpectedPrompt(description);
+    if (decoded->prompt != prompt)
+        return Mismatch("prompt", prompt, decoded->prompt);
+
+    // What the function has no counterpart for is left out.
+    DialogDescription taken = description;
+    if (more.function == BoxFunction::Popup)
+        taken.more.helpButton = false;
+    if (more.function == BoxFunction::MessageBoxShow)
+        taken.more.systemModal = taken.more.setForeground = false;
+    const bool help =
+        !more.helpFile.empty() && more.context.has_value() && more.function != BoxFunction::Popup;
+    const bool message = description.kind == BoxKind::MsgBox;
+    std::optional<std::int32_t> expectedStyle;
+    if (message) {
+        expectedStyle = StyleValue(taken);
+        if (help)
+            *expectedStyle |= 16384;
+    }
+    const auto text = [](const std::u16string &t, bool given) {
+        return given ? std::optional<std::u16string>(t) : std::nullopt;
+    };
+    const std::optional<std::int32_t> none;
+    const bool excel = more.function == BoxFunction::ApplicationInputBox;
+    const std::string failures[] = {
+        Compare("style", expectedStyle, decoded->style),
+        Compare("seconds", more.function == BoxFunction::Popup ? std::optional(more.seconds) : none,
+                decoded->seconds),
+        Compare("type", excel && more.inputType != 2 ? std::optional(more.inputType) : none,
+                decoded->inputType),
+        Compare("help file", text(more.helpFile, help), decoded->helpFile),
+        Compare("context", help ? more.context : none, decoded->context),
+        Compare("default text", text(more.defaultText, !message && !more.defaultText.empty()),
+                decoded->defaultText),
+        Compare("x position", message ? none : more.xPos, decoded->xPos),
+        Compare("y position", message ? none : more.yPos, decoded->yPos),
+    };
+    for (const std::string &failure : failures) {
+        if (!failure.empty())
+            return failure;
+    }
+    if (decoded->helpButton !=
+        (more.function == BoxFunction::MessageBoxShow && !help && more.helpButton))
+        return "the Help button alone is not True: \"" + Shown(code) + "\"";
+
+    // A range is an object, set; Set goes nowhere else.
+    const std::u16string whole = BuildCode(statement);
+    const std::u16string variable =
+        description.strVariable.empty() ? u"Message" : description.strVariable;
+    const bool range = excel && more.inputType == 8;
+    const bool set = whole.find(u"Set " + variable + u" = " + code) != std::u16string::npos;
+    if (set != range)
+        return "Set where the answer is no range, or none where it is: \"" + Shown(whole) + "\"";
+    // As a statement, VB6 and VBScript call without parentheses.
+    std::u16string call = code;
+    if (message && style.result == ResultForm::Call && style.dialect != Dialect::VbNet) {
+        for (const FunctionName &name : kFunctionNames) {
+            if (name.function == more.function)
+                call = std::u16string(name.name) + u" " +
+                       code.substr(name.name.size() + 1, code.size() - name.name.size() - 2);
+        }
+    }
+    if (whole.find(call) == std::u16string::npos)
+        return "the code does not hold the call: \"" + Shown(whole) + "\"";
+    return {};
+}
+
 std::string CheckStatement(const DialogDescription &description, const CodeStyle &style)
 {
+    if (description.more.function != BoxFunction::Standard &&
+        Writes(description.more.function, style.dialect) &&
+        (description.more.function == BoxFunction::ApplicationInputBox) ==
+            (description.kind == BoxKind::InputBox))
+        return CheckFunction(description, style);
     const GeneratedStatement statement = BuildStatement(description, style);
     const std::u16string &code = statement.strCode;
     const auto lineBreak = std::find_if(code.begin(), code.end(), IsLineBreak);

@@ -27,6 +27,12 @@ struct DecodedStatement
     std::optional<std::int32_t> yPos;
     std::optional<std::u16string> helpFile;
     std::optional<std::int32_t> context;
+    // The function called, and what only it takes: Popup's seconds,
+    // Application.InputBox's Type where given, MessageBox.Show's True.
+    BoxFunction function = BoxFunction::Standard;
+    std::optional<std::int32_t> seconds;
+    std::optional<std::int32_t> inputType;
+    bool helpButton = false;
     // How it was spelled: named constants in the style or the texts, and
     // numbers where the dialect has a name.
     bool namesUsed = false;
@@ -43,6 +49,13 @@ struct DecodedStatement
 // for an empty position, never a trailing one, and a help file only together
 // with its context. VB.NET takes none after the title but an input box's
 // default text and position.
+// The other functions' calls are read as their references spell them:
+// CreateObject("WScript.Shell").Popup(prompt, N, title, style) in VB6 and
+// VBScript; in VB.NET MessageBox.Show(prompt, title) and its overloads, the
+// style as MessageBoxButtons, MessageBoxIcon, MessageBoxDefaultButton and
+// MessageBoxOptions names, then True or the help file, HelpNavigator.TopicId
+// and the context; in VB6 Application.InputBox with InputBox's arguments and
+// then ", Type:=N".
 std::optional<DecodedStatement> DecodeStatement(std::u16string_view code,
                                                 Dialect dialect = Dialect::Vb6);
 
@@ -74,7 +87,10 @@ std::optional<DecodedCode> DecodeCode(std::u16string_view code, Dialect dialect,
 // a test names the set's first button and a Select Case every button; named
 // constants are used where the dialect has them and only then; ASCII-safe
 // code holds printable ASCII alone; the call stays on one line and
-// BuildAssignment gives variable = call. Otherwise what went wrong.
+// BuildAssignment gives variable = call. A function other than MsgBox and
+// InputBox where it fits the dialect: the call decodes back to the same
+// and the code assigns with Set exactly when it answers a range. Otherwise
+// what went wrong.
 std::string CheckStatement(const DialogDescription &description, const CodeStyle &style = {});
 
 } // namespace tasvorin

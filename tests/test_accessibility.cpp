@@ -40,8 +40,10 @@ struct Control
 // labels it there), and by its own accessible name for UI Automation.
 #ifdef Q_OS_WIN
 constexpr const char *kDefaultButtonName = "Default button";
+constexpr const char *kFunctionName = "Function";
 #else
 constexpr const char *kDefaultButtonName = "First (Yes)";
+constexpr const char *kFunctionName = "MsgBox";
 #endif
 
 // Every control a reader can reach, in the order it walks them. A control is
@@ -119,6 +121,13 @@ constexpr Control kReaderSees[] = {
     {"licencesFrm", "cmdClose", QAccessible::Button, "Close"},
 
     {"moreOptionsDlg", "moreOptionsDlg", QAccessible::Dialog, "More Dialog Options"},
+    {"moreOptionsDlg", "fraFunction", QAccessible::Grouping, "Function"},
+    {"moreOptionsDlg", "lblFunction", QAccessible::StaticText, "Function:"},
+    {"moreOptionsDlg", "cboFunction", QAccessible::ComboBox, kFunctionName},
+    {"moreOptionsDlg", "lblFunctionNote", QAccessible::StaticText,
+     "MessageBox.Show is written in VB.NET only; choose it under Options > Dialect."},
+    {"moreOptionsDlg", "lblSeconds", QAccessible::StaticText, "Close after (seconds):"},
+    {"moreOptionsDlg", "txtSeconds", QAccessible::EditableText, "Close after (seconds)"},
     {"moreOptionsDlg", "fraMsgBox", QAccessible::Grouping, "Message box"},
     {"moreOptionsDlg", "lblDefaultButton", QAccessible::StaticText, "Default button:"},
     {"moreOptionsDlg", "cboDefaultButton", QAccessible::ComboBox, kDefaultButtonName},

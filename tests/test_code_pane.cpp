@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -176,7 +177,10 @@ void TestCodePane::step(const QString &step)
             QVERIFY(dialog);
             for (const QString &field : parts[1].split(QLatin1Char(','))) {
                 const QStringList pair = field.split(QLatin1Char('='));
-                dialog->findChild<QLineEdit *>(pair[0])->setText(pair[1]);
+                if (auto *combo = dialog->findChild<QComboBox *>(pair[0]))
+                    combo->setCurrentIndex(pair[1].toInt());
+                else
+                    dialog->findChild<QLineEdit *>(pair[0])->setText(pair[1]);
             }
             if (parts[2] == QLatin1String("accept"))
                 dialog->accept();
@@ -341,6 +345,24 @@ void TestCodePane::paneIsWhatCopyCopies_data()
     QTest::newRow("input box default text")
         << QStringList({"tab:1", "more:txtDefaultText=Bob,txtXPos=100:accept"}) << "Bob"
         << "";
+    QTest::newRow("Popup")
+        << QStringList({"more:cboFunction=1,txtSeconds=10:accept"})
+        << "CreateObject(\"WScript.Shell\").Popup(\" \", 10,\"Title comes here...\", 64)"
+        << "MsgBox";
+    QTest::newRow("Popup where the dialect has it not")
+        << QStringList({"more:cboFunction=1,txtSeconds=10:accept", "choose:mnuDialectVbNet"})
+        << "MsgBox("
+        << "Popup";
+    QTest::newRow("MessageBox.Show in VB.NET")
+        << QStringList(
+               {"choose:mnuDialectVbNet", "click:optButton(2)", "more:cboFunction=2:accept"})
+        << "MessageBox.Show(\" \",\"Title comes here...\", MessageBoxButtons.YesNo, "
+           "MessageBoxIcon.Information)"
+        << "MsgBox";
+    QTest::newRow("Application.InputBox for a range")
+        << QStringList({"tab:1", "more:cboFunction=1,txtInputType=8:accept"})
+        << "Set Message = Application.InputBox("
+        << "Type:=2";
     QTest::newRow("ASCII-safe accents")
         << QStringList({"choose:mnuAsciiSafe", "paste:txtLine1:caf\u00e9 \u00fcber \U0001F600"})
         << "caf"

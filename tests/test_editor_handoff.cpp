@@ -241,6 +241,12 @@ void TestEditorHandoff::inputFillsTheForm_data()
                       "e\", \"\xE6\x97\xA5\")")
         << QStringLiteral(R"(s = InputBox("Grüße","日"))") << QString() << 0;
     QTest::newRow("nothing") << QByteArray() << kStartLine << QString() << 0;
+    // An editor's Popup line comes back a Popup line.
+    QTest::newRow("Popup on an object variable")
+        << QByteArray("WshShell.Popup \"Closing soon\", 10, \"Backup\", vbInformation\n")
+        << QStringLiteral(
+               R"(Message = CreateObject("WScript.Shell").Popup("Closing soon", 10,"Backup", 64))")
+        << QString() << 0;
 
     const QString notUtf8 = QString::fromLatin1(kNotUtf8);
     const struct

@@ -1069,6 +1069,8 @@ void TestMainFrm::clearAllResetsMoreOptions()
     description.more.helpFile = u"app.hlp";
     description.more.context = 1;
     description.more.defaultText = u"Jan";
+    description.more.function = tasvorin::BoxFunction::Popup;
+    description.more.seconds = 10;
     m_window->WriteDescription(description);
     QVERIFY(m_window->ReadDescription().more != MoreOptions{});
 

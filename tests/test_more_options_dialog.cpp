@@ -71,6 +71,12 @@ private slots:
     void cancelGivesNothing();
     void screenReaderNames_data();
     void screenReaderNames();
+    void functionChoices_data();
+    void functionChoices();
+    void functionDisablesWhatItLacks_data();
+    void functionDisablesWhatItLacks();
+    void functionNumbers_data();
+    void functionNumbers();
 
 private:
     template <class T> static T *find(const QDialog &dialog, const char *name)
@@ -496,6 +502,10 @@ void TestMoreOptionsDialog::screenReaderNames_data()
                                    << "Help button";
     QTest::newRow("optSystemModal") << "optSystemModal"
                                     << "System modal";
+    QTest::newRow("cboFunction") << "cboFunction"
+                                 << "Function:";
+    QTest::newRow("txtSeconds") << "txtSeconds"
+                                << "Close after (seconds)";
 }
 
 void TestMoreOptionsDialog::screenReaderNames()
@@ -526,6 +536,172 @@ void TestMoreOptionsDialog::screenReaderNames()
             hasLabel = hasLabel || label->buddy() == control;
         QVERIFY(hasLabel);
     }
+}
+
+// Only the tab's functions are listed; those the dialect has not are
+// disabled, and the note says where they are.
+void TestMoreOptionsDialog::functionChoices_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("dialect");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QString>("note");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    const QStringList messageBoxes{"MsgBox", "WScript.Shell Popup", "MessageBox.Show"};
+    const QStringList inputBoxes{"InputBox", "Application.InputBox"};
+    QTest::newRow("message box, VB6")
+        << msg << int(Dialect::Vb6) << messageBoxes << QStringList{"MsgBox", "WScript.Shell Popup"}
+        << "MessageBox.Show is written in VB.NET only; choose it under Options > Dialect.";
+    QTest::newRow("message box, VBScript")
+        << msg << int(Dialect::VBScript) << messageBoxes
+        << QStringList{"MsgBox", "WScript.Shell Popup"}
+        << "MessageBox.Show is written in VB.NET only; choose it under Options > Dialect.";
+    QTest::newRow("message box, VB.NET")
+        << msg << int(Dialect::VbNet) << messageBoxes << QStringList{"MsgBox", "MessageBox.Show"}
+        << "WScript.Shell Popup is written in VB6, VBA and twinBASIC or VBScript only; choose it "
+           "under Options > Dialect.";
+    QTest::newRow("input box, VB6") << input << int(Dialect::Vb6) << inputBoxes << inputBoxes << "";
+    QTest::newRow("input box, VB.NET")
+        << input << int(Dialect::VbNet) << inputBoxes << QStringList{"InputBox"}
+        << "Application.InputBox is written in VB6, VBA and twinBASIC only; choose it under "
+           "Options > Dialect.";
+}
+
+void TestMoreOptionsDialog::functionChoices()
+{
+    QFETCH(int, kind);
+    QFETCH(int, dialect);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, note);
+
+    MoreOptionsDialog dialog({}, BoxKind(kind), ButtonSet{0}, Dialect(dialect));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *function = find<QComboBox>(dialog, "cboFunction");
+    QCOMPARE(Items(function), items);
+    QCOMPARE(function->currentIndex(), 0);
+    QStringList usable;
+    for (int i = 0; i < function->count(); ++i) {
+        if (function->model()->flags(function->model()->index(i, 0)) & Qt::ItemIsEnabled)
+            usable.append(function->itemText(i));
+    }
+    QCOMPARE(usable, enabled);
+    auto *noteLabel = find<QLabel>(dialog, "lblFunctionNote");
+    QCOMPARE(noteLabel->text(), note);
+    QCOMPARE(noteLabel->isVisible(), !note.isEmpty());
+
+    // Its access key reaches it from anywhere in the dialog.
+    find<QLineEdit>(dialog, "txtHelpFile")->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), function);
+}
+
+// What a function has no counterpart for is disabled and kept; what only it
+// takes is enabled with it.
+void TestMoreOptionsDialog::functionDisablesWhatItLacks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QString>("xLabel");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    QTest::newRow("MsgBox") << msg << int(BoxFunction::Standard) << QStringList{"txtSeconds"}
+                            << QStringList{"chkHelpButton", "fraHelp", "optSystemModal",
+                                           "optApplicationModal", "chkSetForeground"}
+                            << "X position (twips):";
+    QTest::newRow("Popup") << msg << int(BoxFunction::Popup)
+                           << QStringList{"chkHelpButton", "fraHelp"}
+                           << QStringList{"txtSeconds", "optSystemModal", "chkSetForeground"}
+                           << "X position (twips):";
+    QTest::newRow("MessageBox.Show")
+        << msg << int(BoxFunction::MessageBoxShow)
+        << QStringList{"optSystemModal", "optApplicationModal", "chkSetForeground", "txtSeconds"}
+        << QStringList{"chkHelpButton", "fraHelp", "chkRightAligned", "chkRightToLeft"}
+        << "X position (twips):";
+    QTest::newRow("InputBox") << input << int(BoxFunction::Standard) << QStringList{"txtInputType"}
+                              << QStringList{"fraHelp"} << "X position (twips):";
+    QTest::newRow("Application.InputBox")
+        << input << int(BoxFunction::ApplicationInputBox) << QStringList{}
+        << QStringList{"txtInputType", "fraHelp", "txtXPos"} << "X position (points):";
+}
+
+void TestMoreOptionsDialog::functionDisablesWhatItLacks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, function);
+    QFETCH(QStringList, disabled);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, xLabel);
+
+    MoreOptions more = Everything();
+    more.function = BoxFunction(function);
+    // Each function in the one dialect that has them all but one.
+    const Dialect dialect =
+        BoxFunction(function) == BoxFunction::MessageBoxShow ? Dialect::VbNet : Dialect::Vb6;
+    MoreOptionsDialog dialog(more, BoxKind(kind), ButtonSet{5}, dialect);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const QString &name : disabled)
+        QVERIFY2(!dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+    for (const QString &name : enabled)
+        QVERIFY2(dialog.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
+    QCOMPARE(find<QLabel>(dialog, "lblXPos")->text().remove('&'), xLabel);
+    QCOMPARE(find<QLineEdit>(dialog, "txtXPos")->accessibleName(), xLabel.chopped(1));
+    QVERIFY(find<QPushButton>(dialog, "cmdOK")->isEnabled());
+    QCOMPARE(dialog.options(), more);
+}
+
+// Popup's seconds and Excel's Type: what they take, and what is refused.
+void TestMoreOptionsDialog::functionNumbers_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value"); // -1: refused
+
+    const int popup = int(BoxFunction::Popup);
+    const int excel = int(BoxFunction::ApplicationInputBox);
+    QTest::newRow("seconds left empty wait") << popup << "" << 0;
+    QTest::newRow("ten seconds") << popup << "10" << 10;
+    QTest::newRow("the most a Long holds") << popup << "2147483647" << 2147483647;
+    QTest::newRow("seconds past a Long") << popup << "2147483648" << -1;
+    QTest::newRow("type left empty is text") << excel << "" << 2;
+    QTest::newRow("formula") << excel << "0" << 0;
+    QTest::newRow("number or text") << excel << "3" << 3;
+    QTest::newRow("every type") << excel << "95" << 95;
+    QTest::newRow("a type Excel does not know") << excel << "32" << -1;
+    QTest::newRow("a sum past the types") << excel << "128" << -1;
+    QTest::newRow("a type past a Long") << excel << "9999999999" << -1;
+}
+
+void TestMoreOptionsDialog::functionNumbers()
+{
+    QFETCH(int, function);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+
+    const bool popup = BoxFunction(function) == BoxFunction::Popup;
+    MoreOptions more;
+    more.function = BoxFunction(function);
+    MoreOptionsDialog dialog(more, popup ? BoxKind::MsgBox : BoxKind::InputBox, ButtonSet{0});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *box = find<QLineEdit>(dialog, popup ? "txtSeconds" : "txtInputType");
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    QPushButton *ok = find<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    QCOMPARE(ok->isEnabled(), value >= 0);
+    QCOMPARE(find<QLabel>(dialog, "lblProblem")->isVisible(), value < 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(dialog.isVisible(), value < 0);
+    if (value >= 0)
+        QCOMPARE(popup ? dialog.options().seconds : dialog.options().inputType, value);
 }
 
 QTEST_MAIN(TestMoreOptionsDialog)

@@ -40,6 +40,8 @@ private slots:
     void longPromptShowsItsBeginning();
     void moreOptions_data();
     void moreOptions();
+    void functions_data();
+    void functions();
 };
 
 void TestPreview::preview_data()
@@ -262,6 +264,86 @@ void TestPreview::moreOptions()
         QCOMPARE(shown.input.xTwips, input.xTwips);
         QCOMPARE(shown.input.yTwips, input.yTwips);
         QCOMPARE(shown.input.helpButton, input.helpButton);
+    }
+}
+
+// Each function previews as its own box: Popup's closes after its seconds,
+// MessageBox.Show's is the message box, Excel's checks its Type and is
+// placed in points.
+void TestPreview::functions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<MoreOptions>("more");
+    QTest::addColumn<int>("dialect");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<InputBoxOptions>("input");
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    const int vb6 = int(Dialect::Vb6);
+    const int net = int(Dialect::VbNet);
+
+    MoreOptions popup;
+    popup.function = BoxFunction::Popup;
+    popup.seconds = 10;
+    popup.helpButton = true; // Popup has no Help button
+    QTest::newRow("Popup closes after its seconds")
+        << msg << popup << vb6 << 3 + 64 << 10 << InputBoxOptions{};
+    QTest::newRow("Popup in VB.NET is MsgBox")
+        << msg << popup << net << 3 + 64 + 16384 << 0 << InputBoxOptions{};
+    MoreOptions show;
+    show.function = BoxFunction::MessageBoxShow;
+    show.systemModal = true; // Windows Forms has no system modality
+    show.rightAligned = true;
+    QTest::newRow("MessageBox.Show")
+        << msg << show << net << 3 + 64 + 524288 << 0 << InputBoxOptions{};
+    MoreOptions excel;
+    excel.function = BoxFunction::ApplicationInputBox;
+    excel.xPos = 100;
+    excel.yPos = 2147483647;
+    excel.inputType = kInputNumber;
+    InputBoxOptions checked{"", 2000, 2147483647, false};
+    checked.answerType = kInputNumber;
+    QTest::newRow("Application.InputBox, in points") << input << excel << vb6 << 0 << 0 << checked;
+    QTest::newRow("Application.InputBox in VB.NET is InputBox")
+        << input << excel << net << 0 << 0 << InputBoxOptions{"", 100, 2147483647, false};
+}
+
+void TestPreview::functions()
+{
+    QFETCH(int, kind);
+    QFETCH(MoreOptions, more);
+    QFETCH(int, dialect);
+    QFETCH(int, style);
+    QFETCH(int, seconds);
+    QFETCH(InputBoxOptions, input);
+
+    DialogDescription description;
+    description.strTitle = u"T";
+    description.strLine1 = u"Line";
+    description.kind = BoxKind(kind);
+    description.buttons = ButtonSet{4}; // Yes / No / Cancel
+    description.icon = IconChoice{0};
+    description.more = more;
+    CodeStyle codeStyle;
+    codeStyle.dialect = Dialect(dialect);
+
+    FakePlatform platform;
+    QCOMPARE(Preview(BuildStatement(description, codeStyle), BoxKind(kind), platform), false);
+
+    QCOMPARE(platform.calls.size(), 1);
+    const Call &shown = platform.calls.front();
+    QCOMPARE(shown.prompt, QString("Line"));
+    QCOMPARE(shown.title, QString("T"));
+    if (BoxKind(kind) == BoxKind::MsgBox) {
+        QCOMPARE(shown.kind, Call::MessageBox);
+        QCOMPARE(int(shown.style), style);
+        QCOMPARE(shown.seconds, seconds);
+    } else {
+        QCOMPARE(shown.kind, Call::InputBox);
+        QVERIFY2(shown.input == input,
+                 qPrintable(QString::number(shown.input.xTwips.value_or(-1))));
     }
 }
 

@@ -96,6 +96,10 @@ private slots:
     void inputBoxPosition_data();
     void inputBoxPosition();
     void inputBoxHelp();
+    void timedMessageBoxClosesItself();
+    void timedMessageBoxAnswered();
+    void inputBoxChecksAnswers_data();
+    void inputBoxChecksAnswers();
 
     void readerGetsTheText_data();
     void readerGetsTheText();
@@ -1043,6 +1047,111 @@ void TestQtDialogs::longPromptFitsTheScreen()
     shown.remove(QChar(0x200B)); // where a long word may wrap; not seen
     QVERIFY(!shown.isEmpty());
     QVERIFY(prompt.startsWith(shown));
+}
+
+// Popup's box: no button pressed, it closes after its seconds with no answer.
+void TestQtDialogs::timedMessageBoxClosesItself()
+{
+    ModalDriver driver;
+    driver.onOpen([](QDialog *) {});
+    QtPlatform platform;
+    const std::optional<MsgBoxResult> answer =
+        platform.timedMessageBox("Closing by itself", kYesNo, "T", 1);
+    QVERIFY(driver.found);
+    QVERIFY(!answer.has_value());
+}
+
+void TestQtDialogs::timedMessageBoxAnswered()
+{
+    ModalDriver driver;
+    driver.onOpen([](QDialog *dialog) {
+        const QList<QAbstractButton *> buttons = ButtonsOnScreen(dialog);
+        QCOMPARE(Captions(buttons), QStringList({"&Yes", "&No"}));
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    });
+    QtPlatform platform;
+    const std::optional<MsgBoxResult> answer =
+        platform.timedMessageBox("Answered in time", kYesNo, "T", 3600);
+    QVERIFY(driver.found);
+    QCOMPARE(answer, std::optional<MsgBoxResult>(MsgBoxResult::No));
+}
+
+// Excel's Type: what the box refuses with a message and keeps open, and
+// what it takes, saying so where a workbook would be needed.
+void TestQtDialogs::inputBoxChecksAnswers_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("refused"); // typed first; empty: nothing is
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<bool>("note");
+
+    QTest::newRow("number") << 1 << "twelve"
+                            << "Enter a number."
+                            << "12" << false;
+    QTest::newRow("number with a fraction") << 1 << ""
+                                            << ""
+                                            << "3.5" << false;
+    QTest::newRow("logical") << 4 << "maybe"
+                             << "Enter TRUE or FALSE."
+                             << "true" << false;
+    QTest::newRow("number or logical") << 5 << "x"
+                                       << "Enter a number, TRUE or FALSE."
+                                       << "FALSE" << false;
+    QTest::newRow("text") << 2 << ""
+                          << ""
+                          << "anything" << false;
+    QTest::newRow("range") << 8 << ""
+                           << ""
+                           << "A1:B2" << true;
+    QTest::newRow("formula") << 0 << ""
+                             << ""
+                             << "=1+2" << true;
+    QTest::newRow("array") << 64 << ""
+                           << ""
+                           << "{1,2}" << true;
+}
+
+void TestQtDialogs::inputBoxChecksAnswers()
+{
+    QFETCH(int, type);
+    QFETCH(QString, refused);
+    QFETCH(QString, message);
+    QFETCH(QString, taken);
+    QFETCH(bool, note);
+
+    QString shownMessage;
+    bool stayedOpen = false;
+    bool noteShown = false;
+    ModalDriver driver;
+    ModalDriver refusal;
+    driver.onOpen([&](QDialog *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>();
+        QVERIFY(field);
+        noteShown = dialog->findChild<QLabel *>(QStringLiteral("lblAnswerNote")) != nullptr;
+        if (!refused.isEmpty()) {
+            refusal.onOpen([&](QDialog *box) {
+                shownMessage = static_cast<QMessageBox *>(box)->text();
+                box->done(0);
+            });
+            QTest::keyClicks(field, refused);
+            QTest::keyClick(field, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            field->clear();
+        }
+        QTest::keyClicks(field, taken);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QtPlatform platform;
+    InputBoxOptions options;
+    options.answerType = type;
+    const QString answer = platform.inputBox("Answer?", "Excel", options);
+
+    QVERIFY(driver.found);
+    QCOMPARE(answer, taken);
+    QCOMPARE(shownMessage, message);
+    QCOMPARE(stayedOpen, !refused.isEmpty());
+    QCOMPARE(noteShown, note);
 }
 
 QTEST_MAIN(TestQtDialogs)

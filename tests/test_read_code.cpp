@@ -54,6 +54,8 @@ private slots:
     void fillsTheForm();
     void refusalLeavesTheForm_data();
     void refusalLeavesTheForm();
+    void functionBringsItsDialect_data();
+    void functionBringsItsDialect();
 
 private:
     template <class T = QWidget> T *find(const char *name) const
@@ -215,6 +217,67 @@ void TestReadCode::refusalLeavesTheForm()
     QCOMPARE(shown.style, 48);
     QCOMPARE(shown.title, QStringLiteral("Tasvorin"));
     QCOMPARE(m_platform->clipboard, clipboard);
+}
+
+// A function read where the dialect has it not chooses a dialect that has
+// it and says so, so that Copy writes the function read.
+void TestReadCode::functionBringsItsDialect_data()
+{
+    QTest::addColumn<QString>("before"); // the dialect's menu item
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("MessageBox.Show in VB6")
+        << "mnuDialectVb6"
+        << R"(Result = MessageBox.Show("Saved", "Editor", MessageBoxButtons.OKCancel))"
+        << "mnuDialectVbNet"
+        << "The code calls MessageBox.Show, which Tasvorin writes in VB.NET only: the dialect is "
+           "now VB.NET."
+        << R"(Result = MessageBox.Show("Saved","Editor", MessageBoxButtons.OKCancel))";
+    QTest::newRow("Application.InputBox in VB.NET")
+        << "mnuDialectVbNet"
+        << R"(Set r = Application.InputBox("Cells?", Type:=8))"
+        << "mnuDialectVb6"
+        << "The code calls Application.InputBox, which Tasvorin writes in VB6, VBA and twinBASIC "
+           "only: the dialect is now VB6, VBA and twinBASIC."
+        << R"(Set r = Application.InputBox("Cells?","", Type:=8))";
+    QTest::newRow("Popup in VB.NET")
+        << "mnuDialectVbNet"
+        << "WshShell.Popup \"Done\", 5"
+        << "mnuDialectVb6"
+        << "The code calls WScript.Shell Popup, which Tasvorin writes in VB6, VBA and twinBASIC or "
+           "VBScript only: the dialect is now VB6, VBA and twinBASIC."
+        << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
+    QTest::newRow("Popup in VBScript stays")
+        << "mnuDialectVBScript"
+        << "WshShell.Popup \"Done\", 5"
+        << "mnuDialectVBScript" << QString()
+        << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
+}
+
+void TestReadCode::functionBringsItsDialect()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+    QFETCH(QString, copied);
+
+    m_window->findChild<QAction *>(before)->trigger();
+    m_platform->clipboard = clipboard;
+    find<QAction>("mnuReadCode")->trigger();
+
+    QVERIFY(m_window->findChild<QAction *>(after)->isChecked());
+    QStringList shown;
+    for (const Call &call : m_platform->calls) {
+        if (call.kind == Call::MessageBox)
+            shown.append(call.prompt);
+    }
+    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard, copied);
 }
 
 QTEST_MAIN(TestReadCode)

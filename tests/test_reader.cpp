@@ -1,3 +1,4 @@
+#include "functions.h"
 #include "random_descriptions.h"
 #include "read_error_text.h"
 #include "reader.h"
@@ -57,6 +58,10 @@ QString Shown(const DialogDescription &d)
             .arg(m.setForeground),
         "help " + visible(m.helpFile) + " " + number(m.context),
         "input " + visible(m.defaultText) + " " + number(m.xPos) + " " + number(m.yPos),
+        QStringLiteral("function %1, seconds %2, type %3")
+            .arg(int(m.function))
+            .arg(m.seconds)
+            .arg(m.inputType),
     }
         .join('\n');
 }
@@ -115,6 +120,8 @@ class TestReader : public QObject
 private slots:
     void handWritten_data();
     void handWritten();
+    void functions_data();
+    void functions();
     void refusals_data();
     void refusals();
     void roundTrip();
@@ -273,8 +280,8 @@ void TestReader::handWritten_data()
     QTest::newRow("empty prompt") << R"(MsgBox(vbNullString, , "Empty"))" << D{.strTitle = u"Empty"}
                                   << false << R"(Message = MsgBox(" ", 0,"Empty"))";
     QTest::newRow("a method of that name is not the function")
-        << "v = Application.InputBox(\"Range?\")\nMsgBox \"Done\"" << D{.strLine1 = u"Done"}
-        << false << R"(Message = MsgBox("Done", 0,""))";
+        << "v = UserForm1.InputBox(\"Range?\")\nMsgBox \"Done\"" << D{.strLine1 = u"Done"} << false
+        << R"(Message = MsgBox("Done", 0,""))";
     QTest::newRow("doubled quotes") << R"(MsgBox("Say ""hi""", , """T"""))"
                                     << D{.strTitle = u"\"T\"", .strLine1 = u"Say \"hi\""} << false
                                     << R"(Message = MsgBox("Say ""hi""", 0,"""T"""))";
@@ -304,6 +311,129 @@ void TestReader::handWritten()
     QCOMPARE(Shown(*result.description), Shown(expected));
     QCOMPARE(result.moreCalls, moreCalls);
     QCOMPARE(Q(BuildAssignment(BuildStatement(*result.description))), copied);
+}
+
+// The other functions as their references show them and people write them,
+// read and copied again in the first dialect that has them.
+void TestReader::functions_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<DialogDescription>("expected");
+    QTest::addColumn<QString>("copied");
+
+    using D = DialogDescription;
+    using M = MoreOptions;
+    const BoxKind input = BoxKind::InputBox;
+    const BoxFunction popup = BoxFunction::Popup;
+    const BoxFunction show = BoxFunction::MessageBoxShow;
+    const BoxFunction excel = BoxFunction::ApplicationInputBox;
+    QTest::newRow("Popup's reference, on an object variable")
+        << R"(BtnCode = WshShell.Popup("Do you feel alright?", 7, "Answer This Question:", 4 + 32))"
+        << D{.strTitle = u"Answer This Question:",
+             .strLine1 = u"Do you feel alright?",
+             .strVariable = u"BtnCode",
+             .buttons = {2},
+             .icon = {1},
+             .more = M{.function = popup, .seconds = 7}}
+        << "BtnCode = CreateObject(\"WScript.Shell\").Popup(\"Do you feel alright?\", "
+           "7,\"Answer This Question:\", 36)";
+    QTest::newRow("Popup on CreateObject, as a statement")
+        << R"(CreateObject("wscript.shell").Popup "Closing in ten seconds", 10, "Backup")"
+        << D{.strTitle = u"Backup",
+             .strLine1 = u"Closing in ten seconds",
+             .more = M{.function = popup, .seconds = 10}}
+        << "Message = CreateObject(\"WScript.Shell\").Popup(\"Closing in ten seconds\", "
+           "10,\"Backup\", 0)";
+    QTest::newRow("Popup with places left out")
+        << "Set objShell = CreateObject(\"Wscript.Shell\")\n"
+           "intValue = objShell.Popup(\"Do you wish to continue?\", , , 36)"
+        << D{.strLine1 = u"Do you wish to continue?",
+             .strVariable = u"intValue",
+             .buttons = {2},
+             .icon = {1},
+             .more = M{.function = popup}}
+        << "intValue = CreateObject(\"WScript.Shell\").Popup(\"Do you wish to continue?\", "
+           "0,\"\", 36)";
+    QTest::newRow("MessageBox.Show's reference, with its owner")
+        << "Result = MessageBox.Show(Me, \"You did not enter a server name. Cancel this "
+           "operation?\", \"No Server Name Specified\", MessageBoxButtons.YesNo, _\n"
+           "    MessageBoxIcon.Question, MessageBoxDefaultButton.Button1, "
+           "MessageBoxOptions.RightAlign)"
+        << D{.strTitle = u"No Server Name Specified",
+             .strLine1 = u"You did not enter a server name. Cancel this operation?",
+             .strVariable = u"Result",
+             .buttons = {2},
+             .icon = {1},
+             .more = M{.rightAligned = true, .function = show}}
+        << "Result = MessageBox.Show(\"You did not enter a server name. Cancel this "
+           "operation?\",\"No Server Name Specified\", MessageBoxButtons.YesNo, "
+           "MessageBoxIcon.Question, MessageBoxDefaultButton.Button1, "
+           "MessageBoxOptions.RightAlign)";
+    QTest::newRow("MessageBox.Show with its namespace, the shortest overload")
+        << R"(System.Windows.Forms.MessageBox.Show("Saved"))"
+        << D{.strLine1 = u"Saved", .more = M{.function = show}}
+        << R"(Message = MessageBox.Show("Saved",""))";
+    QTest::newRow("MessageBox.Show with a help file")
+        << R"(MessageBox.Show("a", "T", MessageBoxButtons.OK, MessageBoxIcon.Stop, )"
+           R"(MessageBoxDefaultButton.Button2, 0, "h.chm", HelpNavigator.TopicId, 5))"
+        << D{.strTitle = u"T",
+             .strLine1 = u"a",
+             .icon = {3},
+             .more = M{.defaultButton = 1,
+                       .helpButton = true,
+                       .helpFile = u"h.chm",
+                       .context = 5,
+                       .function = show}}
+        << R"(Message = MessageBox.Show("a","T", MessageBoxButtons.OK, MessageBoxIcon.Error, )"
+           R"(MessageBoxDefaultButton.Button2, CType(0, MessageBoxOptions),"h.chm", )"
+           R"(HelpNavigator.TopicId, 5))";
+    QTest::newRow("MessageBox.Show with the Help button alone")
+        << R"(MessageBox.Show("a", "T", MessageBoxButtons.OKCancel, MessageBoxIcon.None, )"
+           R"(MessageBoxDefaultButton.Button3, MessageBoxOptions.RtlReading, True))"
+        << D{.strTitle = u"T",
+             .strLine1 = u"a",
+             .buttons = {1},
+             .more =
+                 M{.defaultButton = 2, .helpButton = true, .rightToLeft = true, .function = show}}
+        << R"(Message = MessageBox.Show("a","T", MessageBoxButtons.OKCancel, MessageBoxIcon.None, )"
+           R"(MessageBoxDefaultButton.Button3, MessageBoxOptions.RtlReading, True))";
+    QTest::newRow("Application.InputBox's reference: a range")
+        << R"(Set myRange = Application.InputBox(prompt := "Sample", type := 8))"
+        << D{.strLine1 = u"Sample",
+             .strVariable = u"myRange",
+             .kind = input,
+             .buttons = {1},
+             .more = M{.function = excel, .inputType = kInputRange}}
+        << R"(Set myRange = Application.InputBox("Sample","", Type:=8))";
+    QTest::newRow("Application.InputBox, positions in points and a help file")
+        << R"(x = Application.InputBox("Age?", "Form", "30", 100, 50, "h.chm", 7, 1))"
+        << D{.strTitle = u"Form",
+             .strLine1 = u"Age?",
+             .strVariable = u"x",
+             .kind = input,
+             .buttons = {1},
+             .more = M{.helpFile = u"h.chm",
+                       .context = 7,
+                       .defaultText = u"30",
+                       .xPos = 100,
+                       .yPos = 50,
+                       .function = excel,
+                       .inputType = kInputNumber}}
+        << R"(x = Application.InputBox("Age?","Form","30", 100, 50,"h.chm", 7, Type:=1))";
+}
+
+void TestReader::functions()
+{
+    QFETCH(QString, code);
+    QFETCH(DialogDescription, expected);
+    QFETCH(QString, copied);
+
+    const ReadResult result = ReadStatement(U(code));
+    QVERIFY2(!result.error, result.error ? qPrintable(ReadErrorText(*result.error)) : "");
+    QCOMPARE(Shown(*result.description), Shown(expected));
+    CodeStyle style;
+    style.dialect = FirstDialectOf(result.description->more.function);
+    QCOMPARE(Q(Copied(*result.description, style)), copied);
 }
 
 void TestReader::refusals_data()
@@ -410,6 +540,23 @@ void TestReader::refusals_data()
     QTest::newRow("an answer as the style")
         << R"(MsgBox "a", vbYes)"
         << refused + "the style uses vbYes, an answer of MsgBox (line 1, column 13).";
+    QTest::newRow("a Type Excel does not know")
+        << R"(x = Application.InputBox("a", Type:=32))"
+        << refused + "the type 32 is no sum of the types Application.InputBox knows (line 1, "
+                     "column 37).";
+    QTest::newRow("negative seconds")
+        << R"(WshShell.Popup "a", -5)"
+        << refused + "the seconds to wait, -5, are negative (line 1, column 21).";
+    QTest::newRow("an icon for the buttons")
+        << R"(MessageBox.Show("a", "T", MessageBoxIcon.Question))"
+        << refused + "a value of another enumeration stands in the buttons (line 1, column 27).";
+    QTest::newRow("another help navigator")
+        << R"(MessageBox.Show("a", "T", , , , , "h.chm", HelpNavigator.Index, 5))"
+        << refused + "the help navigator uses the variable HelpNavigator.Index (line 1, column "
+                     "44).";
+    QTest::newRow("too many arguments for Popup")
+        << R"(CreateObject("WScript.Shell").Popup("a", 1, "T", 0, 0))"
+        << refused + "Popup takes at most 4 arguments (line 1, column 53).";
     QTest::newRow("a nested call")
         << R"(MsgBox InputBox("Name?"))"
         << refused + "the prompt calls the function InputBox (line 1, column 8).";
@@ -430,8 +577,8 @@ void TestReader::refusals()
 }
 
 // Reading what Copy wrote and copying again gives the same text, in every
-// style: random descriptions, each style in turn, with any name the variable
-// box can hold.
+// style: random descriptions with any function, each style in turn, with
+// any name the variable box can hold.
 void TestReader::roundTrip()
 {
     constexpr std::uint32_t kSeed = 0x5EAD0013;
@@ -440,7 +587,7 @@ void TestReader::roundTrip()
     for (int i = 0; i < cases; ++i) {
         const std::uint32_t seed = kSeed + std::uint32_t(i);
         const CodeStyle &style = styles[std::size_t(i) % styles.size()];
-        DialogDescription d = RandomDescriptions(seed).Next();
+        DialogDescription d = RandomDescriptions(seed, false, true).Next();
         d.strVariable = RandomVariable(seed);
         const std::u16string first = Copied(d, style);
         const ReadResult read = ReadStatement(first);

@@ -73,6 +73,41 @@ DialogDescription WorkedExample(const QString &name)
         d.more.helpButton = true;
         d.more.defaultButton = 3;
         d.more.rightAligned = true;
+    } else if (name == "alright") {
+        // WSH: BtnCode = WshShell.Popup("Do you feel alright?", 7, "Answer This Question:", 4 + 32)
+        d.strLine1 = U("Do you feel alright?");
+        d.strTitle = U("Answer This Question:");
+        d.strVariable = U("BtnCode");
+        d.buttons = ButtonSet{2};
+        d.icon = IconChoice{1};
+        d.more.function = BoxFunction::Popup;
+        d.more.seconds = 7;
+    } else if (name == "server") {
+        // Windows Forms: MessageBox.Show(Me, Message, Caption, MessageBoxButtons.YesNo,
+        // MessageBoxIcon.Question, MessageBoxDefaultButton.Button1, MessageBoxOptions.RightAlign)
+        d.strLine1 = U("You did not enter a server name. Cancel this operation?");
+        d.strTitle = U("No Server Name Specified");
+        d.strVariable = U("Result");
+        d.buttons = ButtonSet{2};
+        d.icon = IconChoice{1};
+        d.more.rightAligned = true;
+        d.more.function = BoxFunction::MessageBoxShow;
+    } else if (name == "sample") {
+        // Excel: Set myRange = Application.InputBox(prompt := "Sample", type := 8)
+        d.kind = BoxKind::InputBox;
+        d.strLine1 = U("Sample");
+        d.strVariable = U("myRange");
+        d.more.function = BoxFunction::ApplicationInputBox;
+        d.more.inputType = kInputRange;
+    }
+    if (name.startsWith("continue ")) {
+        // The box above with each function; each takes what it can of it.
+        d = WorkedExample("continue");
+        const QString function = name.section(' ', 1);
+        d.more.function = function == "Popup"             ? BoxFunction::Popup
+                          : function == "MessageBox.Show" ? BoxFunction::MessageBoxShow
+                                                          : BoxFunction::Standard;
+        d.more.seconds = 10;
     }
     return d;
 }
@@ -557,6 +592,55 @@ void TestStatement::workedExamples_data()
         << "Message = MsgBox(\"Caf\u00e9 \" & ChrW(8220) & \"OK\" & ChrW(8221) & \"?\" & vbCrLf & "
            "vbLf & \"\U0001F577\", MsgBoxStyle.YesNoCancel Or MsgBoxStyle.Question Or CType(768, "
            "MsgBoxStyle) Or MsgBoxStyle.MsgBoxHelp Or MsgBoxStyle.MsgBoxRight,\"Men\u00fc\")";
+    // The other functions, from their references' examples.
+    QTest::newRow("Popup's example")
+        << "alright" << vbs << assign << false << false
+        << R"(BtnCode = CreateObject("WScript.Shell").Popup("Do you feel alright?", 7,"Answer This Question:", 36))";
+    QTest::newRow("Popup's example, named, Select Case")
+        << "alright" << vbs << select << true << false
+        << "Select Case CreateObject(\"WScript.Shell\").Popup(\"Do you feel alright?\", 7,"
+           "\"Answer This Question:\", vbYesNo + vbQuestion)\n    Case vbYes\n    Case vbNo\n"
+           "    Case -1\nEnd Select";
+    QTest::newRow("Popup's example, If")
+        << "alright" << vb6 << ifThen << false << false
+        << "BtnCode = CreateObject(\"WScript.Shell\").Popup(\"Do you feel alright?\", 7,"
+           "\"Answer This Question:\", 36)\nIf BtnCode = vbYes Then\nElseIf BtnCode = -1 "
+           "Then\nEnd If";
+    QTest::newRow("Popup's example, call")
+        << "alright" << vbs << call << false << false
+        << R"(CreateObject("WScript.Shell").Popup "Do you feel alright?", 7,"Answer This Question:", 36)";
+    QTest::newRow("Popup is not VB.NET's")
+        << "alright" << net << assign << false << false
+        << R"(BtnCode = MsgBox("Do you feel alright?", CType(36, MsgBoxStyle),"Answer This Question:"))";
+    // Popup takes no help file, so the box above loses it.
+    QTest::newRow("Popup of the box above")
+        << "continue Popup" << vb6 << assign << true << false
+        << R"(Response = CreateObject("WScript.Shell").Popup("Do you want to continue ?", 10,"MsgBox Demonstration", vbYesNo + vbCritical + vbDefaultButton2))";
+    QTest::newRow("MessageBox.Show's example")
+        << "server" << net << assign << false << false
+        << R"(Result = MessageBox.Show("You did not enter a server name. Cancel this operation?","No Server Name Specified", MessageBoxButtons.YesNo, MessageBoxIcon.Question, MessageBoxDefaultButton.Button1, MessageBoxOptions.RightAlign))";
+    QTest::newRow("MessageBox.Show's example, If")
+        << "server" << net << ifThen << true << false
+        << "If MessageBox.Show(\"You did not enter a server name. Cancel this operation?\","
+           "\"No Server Name Specified\", MessageBoxButtons.YesNo, MessageBoxIcon.Question, "
+           "MessageBoxDefaultButton.Button1, MessageBoxOptions.RightAlign) = DialogResult.Yes "
+           "Then\nEnd If";
+    QTest::newRow("MessageBox.Show is not VB6's")
+        << "server" << vb6 << assign << false << false
+        << R"(Result = MsgBox("You did not enter a server name. Cancel this operation?", 524324,"No Server Name Specified"))";
+    QTest::newRow("MessageBox.Show of the box above, the help file overload")
+        << "continue MessageBox.Show" << net << assign << false << false
+        << R"(Response = MessageBox.Show("Do you want to continue ?","MsgBox Demonstration", MessageBoxButtons.YesNo, MessageBoxIcon.Error, MessageBoxDefaultButton.Button2, CType(0, MessageBoxOptions),"DEMO.HLP", HelpNavigator.TopicId, 1000))";
+    QTest::newRow("Application.InputBox's example")
+        << "sample" << vb6 << assign << false << false
+        << R"(Set myRange = Application.InputBox("Sample","", Type:=8))";
+    QTest::newRow("Application.InputBox's example, If")
+        << "sample" << vb6 << ifThen << false << false
+        << "Set myRange = Nothing\nOn Error Resume Next\nSet myRange = "
+           "Application.InputBox(\"Sample\",\"\", Type:=8)\nOn Error GoTo 0\nIf myRange Is "
+           "Nothing Then\nEnd If";
+    QTest::newRow("Application.InputBox is not VBScript's")
+        << "sample" << vbs << assign << false << false << R"(myRange = InputBox("Sample",""))";
     QTest::newRow("VB.NET ASCII-safe")
         << "café" << net << assign << false << true
         << R"(Message = MsgBox("Caf" & ChrW(233) & " " & ChrW(8220) & "OK" & ChrW(8221) & "?" & ChrW(13) & ChrW(10) & ChrW(10) & ChrW(55357) & ChrW(56695), CType(541475, MsgBoxStyle),"Men" & ChrW(252)))";

@@ -82,6 +82,7 @@ private slots:
     void decoderDialects();
     void randomDescriptions();
     void randomDescriptionsEveryStyle();
+    void randomFunctionsEveryStyle();
 };
 
 // The property below is only as good as the decoder, so it gets its own cases.
@@ -134,6 +135,20 @@ void TestStatementProperty::decoder_data()
     QTest::newRow("text for a number") << R"(InputBox("a","T", ,"100"))" << rejected;
     QTest::newRow("minus zero") << R"(InputBox("a","T", , -0))" << rejected;
     QTest::newRow("position past Long") << R"(InputBox("a","T", , 2147483648))" << rejected;
+    QTest::newRow("Popup") << R"(CreateObject("WScript.Shell").Popup("a", 10,"T", 36))"
+                           << Expected{true, "a", 36, "T"};
+    QTest::newRow("Popup, negative seconds")
+        << R"(CreateObject("WScript.Shell").Popup("a", -1,"T", 36))" << rejected;
+    QTest::newRow("Popup without its type")
+        << R"(CreateObject("WScript.Shell").Popup("a", 10,"T"))" << rejected;
+    QTest::newRow("Application.InputBox") << R"(Application.InputBox("a","T", , 100, Type:=8))"
+                                          << Expected{true, "a", -1, "T", "-|100|-|-|-"};
+    QTest::newRow("Application.InputBox, help")
+        << R"(Application.InputBox("a","T", , , ,"h.chm", 5))"
+        << Expected{true, "a", -1, "T", "-|-|-|h.chm|5"};
+    QTest::newRow("Application.InputBox, the default Type written")
+        << R"(Application.InputBox("a","T", Type:=2))" << rejected;
+    QTest::newRow("MessageBox.Show is not VB6's") << R"(MessageBox.Show("a","T"))" << rejected;
 }
 
 void TestStatementProperty::decoder()
@@ -247,6 +262,23 @@ void TestStatementProperty::decoderDialects_data()
     QTest::newRow("VB.NET Cancel") << "v = InputBox(\"a\",\"T\", , 100)\nIf v = \"\" Then\nEnd If"
                                    << net << cancel << -1 << "a"
                                    << "";
+    QTest::newRow("MessageBox.Show")
+        << R"(v = MessageBox.Show("a","T", MessageBoxButtons.YesNo, MessageBoxIcon.Question))"
+        << net << assign << 36 << "a"
+        << "";
+    QTest::newRow("MessageBox.Show, the Help button alone")
+        << "v = MessageBox.Show(\"a\",\"T\", MessageBoxButtons.OK, MessageBoxIcon.None, "
+           "MessageBoxDefaultButton.Button2, MessageBoxOptions.RightAlign Or "
+           "MessageBoxOptions.RtlReading, True)"
+        << net << assign << 0x4000 + 0x100 + 0x80000 + 0x100000 << "a"
+        << "";
+    QTest::newRow("MessageBox.Show, a default written last")
+        << R"(v = MessageBox.Show("a","T", MessageBoxButtons.OK))" << net << -1 << -1 << ""
+        << "";
+    QTest::newRow("Popup is not VB.NET's")
+        << R"(v = CreateObject("WScript.Shell").Popup("a", 0,"T", CType(0, MsgBoxStyle)))" << net
+        << -1 << -1 << ""
+        << "";
     QTest::newRow("VB.NET result in VB6")
         << "If MsgBox(\"a\", 0,\"T\") = MsgBoxResult.Ok Then\nEnd If" << vb6 << -1 << -1 << ""
         << "";
@@ -302,6 +334,27 @@ void TestStatementProperty::randomDescriptionsEveryStyle()
                 QFAIL(qPrintable(QStringLiteral("case %1, seed %2, %3: %4")
                                      .arg(i)
                                      .arg(seed)
+                                     .arg(Describe(style))
+                                     .arg(QString::fromStdString(failure))));
+        }
+    }
+}
+
+// A third seed range, with any function: each writes its own call where
+// the dialect has it, and MsgBox or InputBox where not.
+void TestStatementProperty::randomFunctionsEveryStyle()
+{
+    const std::vector<CodeStyle> styles = EveryStyle();
+    for (int i = 0; i < kStyledCases; ++i) {
+        const std::uint32_t seed = kSeed + std::uint32_t(kCases + kStyledCases + i);
+        const DialogDescription description = RandomDescriptions(seed, true, true).Next();
+        for (const CodeStyle &style : styles) {
+            const std::string failure = CheckStatement(description, style);
+            if (!failure.empty())
+                QFAIL(qPrintable(QStringLiteral("case %1, seed %2, function %3, %4: %5")
+                                     .arg(i)
+                                     .arg(seed)
+                                     .arg(int(description.more.function))
                                      .arg(Describe(style))
                                      .arg(QString::fromStdString(failure))));
         }
