@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include <iterator>
+#include <limits>
+#include <string_view>
+
 namespace tasvorin {
 namespace {
 
@@ -57,10 +61,51 @@ void SayNotShown(DWORD error)
     QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Tasvorin"), text);
 }
 
+// What a box closed by its timer returns, as Windows' own timed box does.
+constexpr int kTimedOut = 32000;
+
+// Popup's box is Windows' message box that a timer ends: the only dialog
+// this thread shows at that moment.
+void CALLBACK EndOwnMessageBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t name[8] = {};
+            GetClassNameW(window, name, int(std::size(name)));
+            if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window))
+                return TRUE;
+            EndDialog(window, kTimedOut);
+            return FALSE;
+        },
+        0);
+}
+
 } // namespace
 
 MsgBoxResult WindowsPlatform::messageBox(const QString &prompt, std::int32_t style,
                                          const QString &title)
+{
+    return Answered(Show(prompt, style, title));
+}
+
+std::optional<MsgBoxResult> WindowsPlatform::timedMessageBox(const QString &prompt,
+                                                             std::int32_t style,
+                                                             const QString &title, int seconds)
+{
+    // A box open for weeks is one that waits.
+    if (seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+        return messageBox(prompt, style, title);
+    const UINT_PTR timer = SetTimer(nullptr, 0, UINT(seconds) * 1000, EndOwnMessageBox);
+    const Shown shown = Show(prompt, style, title);
+    KillTimer(nullptr, timer);
+    if (shown.id == kTimedOut)
+        return std::nullopt;
+    return Answered(shown);
+}
+
+WindowsPlatform::Shown WindowsPlatform::Show(const QString &prompt, std::int32_t style,
+                                             const QString &title)
 {
     MSGBOXPARAMSW params = {};
     params.cbSize = sizeof params;
@@ -74,12 +119,16 @@ MsgBoxResult WindowsPlatform::messageBox(const QString &prompt, std::int32_t sty
 
     SetLastError(ERROR_SUCCESS);
     const int id = MessageBoxIndirectW(&params);
-    const DWORD error = GetLastError();
+    return {id, GetLastError()};
+}
+
+MsgBoxResult WindowsPlatform::Answered(const Shown &shown)
+{
     for (const Answer &answer : kAnswers) {
-        if (answer.id == id)
+        if (answer.id == shown.id)
             return answer.result;
     }
-    SayNotShown(error);
+    SayNotShown(shown.error);
     return MsgBoxResult::Cancel;
 }
 

@@ -15,6 +15,18 @@ public:
     // the box, a message of the program's own says so and the answer is Cancel.
     MsgBoxResult messageBox(const QString &prompt, std::int32_t style,
                             const QString &title) override;
+    // The same box, ended by a timer after seconds with no answer.
+    std::optional<MsgBoxResult> timedMessageBox(const QString &prompt, std::int32_t style,
+                                                const QString &title, int seconds) override;
+
+private:
+    struct Shown
+    {
+        int id;              // what MessageBoxIndirectW returned
+        unsigned long error; // GetLastError() after it
+    };
+    static Shown Show(const QString &prompt, std::int32_t style, const QString &title);
+    static MsgBoxResult Answered(const Shown &shown);
 };
 
 } // namespace tasvorin

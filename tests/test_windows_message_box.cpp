@@ -137,6 +137,20 @@ private:
     std::thread m_thread;
 };
 
+// Whether a box of that title shows within a while; it is left alone.
+bool BoxShows(const QString &title)
+{
+    const std::wstring caption = title.toStdWString();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+        if (HWND dialog = FindWindowW(L"#32770", caption.c_str());
+            dialog && IsWindowVisible(dialog))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 // Windows shows its captions in its display language.
 bool EnglishWindows()
 {
@@ -190,6 +204,7 @@ private slots:
     void flags_data();
     void flags();
     void refusedBoxIsSaid();
+    void timedBoxClosesItself();
 
 private:
     QWidget m_window;
@@ -364,6 +379,21 @@ void TestWindowsMessageBox::refusedBoxIsSaid()
     QCOMPARE(messages, 1);
     QVERIFY2(text.startsWith("Windows could not show the message box."), qPrintable(text));
     QCOMPARE(answer, MsgBoxResult::Cancel);
+}
+
+// Popup's box: nobody answers, and after its second it closes with no answer.
+void TestWindowsMessageBox::timedBoxClosesItself()
+{
+    const QString title = Title();
+    bool shown = false;
+    std::thread watcher([&] { shown = BoxShows(title); });
+    WindowsPlatform platform;
+    const std::optional<MsgBoxResult> answer =
+        platform.timedMessageBox("Closing", 4 + 32, title, 1);
+    watcher.join();
+
+    QVERIFY(shown);
+    QVERIFY(!answer.has_value());
 }
 
 QTEST_MAIN(TestWindowsMessageBox)
