@@ -8,7 +8,9 @@ BUILD="$ROOT/build"
 PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core
-    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev locales fonts-wqy-microhei
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev locales
+    # Japanese and Chinese, for the translations' tests to measure.
+    fonts-wqy-microhei
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
