@@ -381,11 +381,11 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>&amp;Application modal</source>
-        <translation>&amp;Anwendungsmodal</translation>
+        <translation>&amp;Anwendungsgebunden</translation>
     </message>
     <message>
         <source>S&amp;ystem modal</source>
-        <translation>Syste&amp;mmodal</translation>
+        <translation>Syste&amp;mgebunden</translation>
     </message>
     <message>
         <source>The dialog stays above every other window.</source>
@@ -409,7 +409,7 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Set foreground</source>
-        <translation>In den Vordergrund</translation>
+        <translation>Als Vordergrundfenster</translation>
     </message>
     <message>
         <source>Help, for both kinds</source>

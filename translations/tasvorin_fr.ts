@@ -409,7 +409,7 @@ Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Set foreground</source>
-        <translation>Premier plan</translation>
+        <translation>Fenêtre de premier plan</translation>
     </message>
     <message>
         <source>Help, for both kinds</source>

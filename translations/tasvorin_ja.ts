@@ -294,11 +294,11 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     </message>
     <message>
         <source>Exclamation</source>
-        <translation>警告</translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>停止</translation>
+        <translation>警告</translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,7 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     </message>
     <message>
         <source>Question</source>
-        <translation>问题</translation>
+        <translation>询问</translation>
     </message>
     <message>
         <source>Exclamation</source>
