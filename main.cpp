@@ -114,7 +114,10 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("tasvorin"));
-    tasvorin::InstallCatalog();
+    // A text box's context menu is Qt's, and must not stay English in a
+    // translated window.
+    if (tasvorin::InstallCatalog())
+        tasvorin::LoadQtTranslations();
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(app);

@@ -12,13 +12,15 @@ bool LoadCatalog(QTranslator &translator, const QLocale &locale)
                            QStringLiteral(":/i18n"));
 }
 
-void InstallCatalog()
+bool InstallCatalog()
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (LoadCatalog(*translator, QLocale::system()))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!LoadCatalog(*translator, QLocale::system())) {
         delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 } // namespace tasvorin

@@ -12,6 +12,7 @@ bool LoadCatalog(QTranslator &translator, const QLocale &locale);
 
 // Installs the catalog of the system's language (LANGUAGE and LANG, or
 // Windows' display language) where there is one; English stays otherwise.
-void InstallCatalog();
+// Whether there was one.
+bool InstallCatalog();
 
 } // namespace tasvorin
