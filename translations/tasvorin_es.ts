@@ -282,7 +282,7 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Abort / Retry / Ignore</source>
-        <translation>Anular/Reintentar/Omitir</translation>
+        <translation>Interrumpir/Reintentar/Ignorar</translation>
     </message>
     <message>
         <source>Information</source>
@@ -329,7 +329,7 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Anular</translation>
+        <translation>Interrumpir</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -337,7 +337,7 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation>Omitir</translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -333,7 +333,7 @@ Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ignore</source>
