@@ -282,7 +282,7 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     </message>
     <message>
         <source>Abort / Retry / Ignore</source>
-        <translation>Interrumpir/Reintentar/Ignorar</translation>
+        <translation>Interr./Reintentar/Ignorar</translation>
     </message>
     <message>
         <source>Information</source>
