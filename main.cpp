@@ -1,5 +1,7 @@
 #include "app_settings.h"
+#include "button_captions.h"
 #include "editor_handoff.h"
+#include "language.h"
 #include "main_frm.h"
 #include "qt_platform.h"
 #ifdef Q_OS_WIN
@@ -40,27 +42,32 @@ bool NoDisplay()
 
 void DescribeCommandLine(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Writes ready-to-paste Visual Basic MsgBox and InputBox lines.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Writes ready-to-paste Visual Basic MsgBox and InputBox lines.\n"
                        "Describe the dialog in the window; Copy puts its line on the clipboard."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("stdout"),
-                      QStringLiteral("Copy also writes the code to standard output and ends the "
+    parser.addOption(
+        {QStringLiteral("stdout"),
+         QCoreApplication::translate("CommandLine",
+                                     "Copy also writes the code to standard output and ends the "
                                      "program with status 0; leaving any other way writes "
                                      "nothing and ends it with status 1.\n"
                                      "Example, in Vim: :r !tasvorin --stdout 2>/dev/null")});
     parser.addOption({QStringLiteral("edit"),
-                      QStringLiteral("Reads a MsgBox or InputBox call from standard input into "
-                                     "the form first, then works as --stdout.\n"
-                                     "Example, in Vim: select the lines with V, press : and "
-                                     "type\n!tasvorin --edit 2>/dev/null")});
+                      QCoreApplication::translate(
+                          "CommandLine", "Reads a MsgBox or InputBox call from standard input into "
+                                         "the form first, then works as --stdout.\n"
+                                         "Example, in Vim: select the lines with V, press : and "
+                                         "type\n!tasvorin --edit 2>/dev/null")});
 }
 
 // Help and version are answered before any window exists, so they work
 // without a display too.
-bool AsksForHelpOrVersion(QCommandLineParser &parser, int argc, char *argv[])
+bool AsksForHelpOrVersion(int argc, char *argv[])
 {
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -104,21 +111,33 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tasvorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    QCommandLineParser parser;
-    DescribeCommandLine(parser);
-    if (AsksForHelpOrVersion(parser, argc, argv)) {
+    if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
+        tasvorin::InstallCatalog();
+        // Qt words the rest of the help text.
+        tasvorin::LoadQtTranslations();
+        QCommandLineParser parser;
+        DescribeCommandLine(parser);
         parser.process(app);
     }
     if (NoDisplay()) {
-        std::fputs("Tasvorin needs a graphical display and none was found: run it from a desktop "
-                   "session, or start a virtual one with 'Xvfb :99 &' and run it with "
-                   "DISPLAY=:99.\n",
-                   stderr);
+        QCoreApplication app(argc, argv);
+        tasvorin::InstallCatalog();
+        const QString message = QCoreApplication::translate(
+            "CommandLine", "Tasvorin needs a graphical display and none was found: run it from a "
+                           "desktop session, or start a virtual one with 'Xvfb :99 &' and run it "
+                           "with DISPLAY=:99.");
+        std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("tasvorin"));
+    // A text box's context menu is Qt's, and must not stay English in a
+    // translated window.
+    if (tasvorin::InstallCatalog())
+        tasvorin::LoadQtTranslations();
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
     parser.process(app);
     UsePortableSettings();
 

@@ -1,6 +1,7 @@
 #include "code_input.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -16,7 +17,9 @@ CodeInput ReadCodeInput(QIODevice &in)
         bytes += chunk;
         if (bytes.size() > kMaxCodeInputBytes) {
             return {{},
-                    QStringLiteral("Tasvorin cannot read standard input: it is larger than %1 MiB.")
+                    QCoreApplication::translate(
+                        "tasvorin::CodeInput",
+                        "Tasvorin cannot read standard input: it is larger than %1 MiB.")
                         .arg(kMaxCodeInputBytes / (1024 * 1024))};
         }
     }
@@ -25,7 +28,10 @@ CodeInput ReadCodeInput(QIODevice &in)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     if (decoder.hasError())
-        return {{}, QStringLiteral("Tasvorin cannot read standard input: it is not UTF-8 text.")};
+        return {{},
+                QCoreApplication::translate(
+                    "tasvorin::CodeInput",
+                    "Tasvorin cannot read standard input: it is not UTF-8 text.")};
     return {std::move(text), {}};
 }
 

@@ -22,15 +22,22 @@ template <class Value> struct Choice
 
 // The first choice of each list is the default.
 constexpr Choice<ResultForm> kResults[] = {
-    {ResultForm::Assign, "mnuResultAssign", "&Assign to Variable", "assign"},
-    {ResultForm::Call, "mnuResultCall", "&Call Without Result", "call"},
-    {ResultForm::IfThen, "mnuResultIfThen", "&If ... Then", "ifThen"},
-    {ResultForm::SelectCase, "mnuResultSelectCase", "&Select Case", "selectCase"},
+    {ResultForm::Assign, "mnuResultAssign",
+     QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "&Assign to Variable"), "assign"},
+    {ResultForm::Call, "mnuResultCall",
+     QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "&Call Without Result"), "call"},
+    {ResultForm::IfThen, "mnuResultIfThen",
+     QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "&If ... Then"), "ifThen"},
+    {ResultForm::SelectCase, "mnuResultSelectCase",
+     QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "&Select Case"), "selectCase"},
 };
 constexpr Choice<Dialect> kDialects[] = {
-    {Dialect::Vb6, "mnuDialectVb6", "VB&6, VBA and twinBASIC", "vb6"},
-    {Dialect::VBScript, "mnuDialectVBScript", "VB&Script", "vbscript"},
-    {Dialect::VbNet, "mnuDialectVbNet", "VB.&NET", "vbnet"},
+    {Dialect::Vb6, "mnuDialectVb6",
+     QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "VB&6, VBA and twinBASIC"), "vb6"},
+    {Dialect::VBScript, "mnuDialectVBScript",
+     QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "VB&Script"), "vbscript"},
+    {Dialect::VbNet, "mnuDialectVbNet", QT_TRANSLATE_NOOP("tasvorin::CodeOptions", "VB.&NET"),
+     "vbnet"},
 };
 
 const QString kNamedConstantsKey = QStringLiteral("code/namedConstants");
@@ -41,7 +48,7 @@ const QString kAsciiSafeKey = QStringLiteral("code/asciiSafe");
 QAction *AddCheckable(QMenu *menu, QAction *before, const char *name, const char *caption,
                       bool checked)
 {
-    auto *item = new QAction(QString::fromLatin1(caption), menu);
+    auto *item = new QAction(CodeOptions::tr(caption), menu);
     item->setObjectName(QString::fromLatin1(name));
     item->setCheckable(true);
     item->setChecked(checked);
@@ -53,7 +60,7 @@ template <class Value, std::size_t N>
 QActionGroup *AddChoices(QMenu *menu, QAction *before, const char *name, const char *caption,
                          const Choice<Value> (&choices)[N], const QString &saved)
 {
-    auto *submenu = new QMenu(QString::fromLatin1(caption), menu);
+    auto *submenu = new QMenu(CodeOptions::tr(caption), menu);
     submenu->setObjectName(QString::fromLatin1(name));
     menu->insertMenu(before, submenu);
     std::size_t selected = 0;
@@ -63,7 +70,7 @@ QActionGroup *AddChoices(QMenu *menu, QAction *before, const char *name, const c
     }
     auto *group = new QActionGroup(submenu);
     for (std::size_t i = 0; i < N; ++i) {
-        QAction *item = submenu->addAction(QString::fromLatin1(choices[i].caption));
+        QAction *item = submenu->addAction(CodeOptions::tr(choices[i].caption));
         item->setObjectName(QString::fromLatin1(choices[i].name));
         item->setCheckable(true);
         item->setData(uint(i));
@@ -103,13 +110,14 @@ QString DialectNames(const FunctionFacts &facts)
 CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
 {
     const auto settings = AppSettings();
-    mnuNamedConstants = AddCheckable(menu, before, "mnuNamedConstants", "&Named Constants",
-                                     settings->value(kNamedConstantsKey, false).toBool());
-    m_results = AddChoices(menu, before, "mnuResult", "&Result", kResults,
+    mnuNamedConstants =
+        AddCheckable(menu, before, "mnuNamedConstants", QT_TR_NOOP("&Named Constants"),
+                     settings->value(kNamedConstantsKey, false).toBool());
+    m_results = AddChoices(menu, before, "mnuResult", QT_TR_NOOP("&Result"), kResults,
                            settings->value(kResultKey).toString());
-    m_dialects = AddChoices(menu, before, "mnuDialect", "&Dialect", kDialects,
+    m_dialects = AddChoices(menu, before, "mnuDialect", QT_TR_NOOP("&Dialect"), kDialects,
                             settings->value(kDialectKey).toString());
-    mnuAsciiSafe = AddCheckable(menu, before, "mnuAsciiSafe", "ASCII-&Safe Text",
+    mnuAsciiSafe = AddCheckable(menu, before, "mnuAsciiSafe", QT_TR_NOOP("ASCII-&Safe Text"),
                                 settings->value(kAsciiSafeKey, false).toBool());
     // Hidden while nothing follows it.
     menu->insertSeparator(before);

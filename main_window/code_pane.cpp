@@ -3,6 +3,7 @@
 #include "app_settings.h"
 #include "code_highlighter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QScrollBar>
@@ -17,8 +18,8 @@ const QString kShownKey = QStringLiteral("view/codePane");
 
 QString ShortenedNote()
 {
-    return QStringLiteral("' A text longer than %1 characters is shown shortened, with its "
-                          "length; Copy copies it whole.")
+    return CodePane::tr("' A text longer than %1 characters is shown shortened, with its "
+                        "length; Copy copies it whole.")
         .arg(kLongText);
 }
 
@@ -37,10 +38,9 @@ std::u16string ShownText(std::u16string_view text, bool &shortened)
     // A character outside the basic plane is not split in two.
     const std::size_t cut = IsHighSurrogate(text[kShownText - 1]) ? kShownText - 1 : kShownText;
     std::u16string shown(text.substr(0, cut));
-    const std::string length = std::to_string(text.size());
-    shown += u"... (";
-    shown.append(length.begin(), length.end());
-    shown += u" characters)";
+    shown += QCoreApplication::translate("tasvorin::CodePane", "... (%1 characters)")
+                 .arg(text.size())
+                 .toStdU16String();
     return shown;
 }
 
@@ -48,7 +48,7 @@ CodePane::CodePane(Source source, QWidget *parent)
     : QPlainTextEdit(parent), m_source(std::move(source))
 {
     setObjectName(QStringLiteral("txtCode"));
-    setAccessibleName(QStringLiteral("Code"));
+    setAccessibleName(tr("Code"));
     setReadOnly(true);
     // Read-only, yet a keyboard user can still select and copy a part.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

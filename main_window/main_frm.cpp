@@ -46,23 +46,28 @@ constexpr int kClientHeight = 5175;
 // shown, so nothing above it moves.
 constexpr Twips kCodePanePlace{240, 5115, 6615, 1800};
 
-constexpr char kIconTipMsgBox[] = "Please select an icon.";
-constexpr char kIconTipInputBox[] = "You can't select an icon for an inputbox.";
+constexpr char kIconTipMsgBox[] = QT_TRANSLATE_NOOP("tasvorin::MainFrm", "Please select an icon.");
+constexpr char kIconTipInputBox[] =
+    QT_TRANSLATE_NOOP("tasvorin::MainFrm", "You can't select an icon for an inputbox.");
 
 // The one message of our own beside the preview's: a silent failure would
 // leave the user pasting whatever the clipboard held before.
-constexpr char kNotCopiedPrompt[] = "The code could not be copied to the clipboard.";
+constexpr char kNotCopiedPrompt[] =
+    QT_TRANSLATE_NOOP("tasvorin::MainFrm", "The code could not be copied to the clipboard.");
 constexpr std::int32_t kNotCopiedStyle = kIconExclamation | kOkOnly;
 constexpr char kMessageTitle[] = "Tasvorin"; // of every message of our own
 
 // Reading code: a refusal says what and where; the form stays as it was.
 constexpr std::int32_t kNotReadStyle = kIconExclamation | kOkOnly;
-constexpr char kMoreCallsPrompt[] =
-    "The code holds more than one MsgBox or InputBox call; the first one was read.";
+constexpr char kMoreCallsPrompt[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MainFrm",
+    "The code holds more than one MsgBox or InputBox call; the first one was read.");
 constexpr std::int32_t kMoreCallsStyle = kIconInformation | kOkOnly;
-constexpr char kNoTextPrompt[] = "Tasvorin cannot read the clipboard: it holds no text.";
-constexpr char kBrokenVariablePrompt[] =
-    "Tasvorin cannot read this call: the name of its variable holds a line break.";
+constexpr char kNoTextPrompt[] =
+    QT_TRANSLATE_NOOP("tasvorin::MainFrm", "Tasvorin cannot read the clipboard: it holds no text.");
+constexpr char kBrokenVariablePrompt[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MainFrm",
+    "Tasvorin cannot read this call: the name of its variable holds a line break.");
 
 // What the language and Unicode count as a line break.
 constexpr char16_t kLineBreaks[] = {u'\r', u'\n', u'\u0085', u'\u2028', u'\u2029'};
@@ -151,10 +156,10 @@ void MainFrm::createMenus()
         const char *caption;
     };
     static constexpr MenuRow kMenus[] = {
-        {"mnuFile", "&File"},
-        {"mnuView", "&View"},
-        {"mnuOptions", "&Options"},
-        {"mnuHelp", "&Help"},
+        {"mnuFile", QT_TR_NOOP("&File")},
+        {"mnuView", QT_TR_NOOP("&View")},
+        {"mnuOptions", QT_TR_NOOP("&Options")},
+        {"mnuHelp", QT_TR_NOOP("&Help")},
     };
     // In menu order; each goes into the menu it names.
     struct ItemRow
@@ -168,26 +173,27 @@ void MainFrm::createMenus()
         void (MainFrm::*handler)();
     };
     static constexpr ItemRow kItems[] = {
-        {"mnuFile", nullptr, "mnuReadCode", "&Read Code from Clipboard", "Ctrl+Shift+V", false,
-         &MainFrm::mnuReadCode_Click},
-        {"mnuFile", nullptr, "mnuExit", "&Exit", "", false, &MainFrm::mnuExit_Click},
-        {"mnuView", &MainFrm::mnuCodePane, "mnuCodePane", "&Code Pane", "F4", true,
+        {"mnuFile", nullptr, "mnuReadCode", QT_TR_NOOP("&Read Code from Clipboard"), "Ctrl+Shift+V",
+         false, &MainFrm::mnuReadCode_Click},
+        {"mnuFile", nullptr, "mnuExit", QT_TR_NOOP("&Exit"), "", false, &MainFrm::mnuExit_Click},
+        {"mnuView", &MainFrm::mnuCodePane, "mnuCodePane", QT_TR_NOOP("&Code Pane"), "F4", true,
          &MainFrm::mnuCodePane_Click},
-        {"mnuOptions", nullptr, "mnuMoreOptions", "&More Dialog Options...", "Ctrl+M", false,
-         &MainFrm::mnuMoreOptions_Click},
-        {"mnuHelp", nullptr, "mnuAbout", "&About", "", false, &MainFrm::mnuAbout_Click},
-        {"mnuHelp", nullptr, "mnuLicences", "&Licences...", "", false, &MainFrm::mnuLicences_Click},
+        {"mnuOptions", nullptr, "mnuMoreOptions", QT_TR_NOOP("&More Dialog Options..."), "Ctrl+M",
+         false, &MainFrm::mnuMoreOptions_Click},
+        {"mnuHelp", nullptr, "mnuAbout", QT_TR_NOOP("&About"), "", false, &MainFrm::mnuAbout_Click},
+        {"mnuHelp", nullptr, "mnuLicences", QT_TR_NOOP("&Licences..."), "", false,
+         &MainFrm::mnuLicences_Click},
     };
     QMenu *options = nullptr;
     for (const MenuRow &row : kMenus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(row.caption));
+        QMenu *menu = menuBar()->addMenu(tr(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         if (std::string_view(row.name) == "mnuOptions")
             options = menu;
         for (const ItemRow &itemRow : kItems) {
             if (itemRow.menu != row.name)
                 continue;
-            QAction *item = menu->addAction(QString::fromLatin1(itemRow.caption));
+            QAction *item = menu->addAction(tr(itemRow.caption));
             item->setObjectName(QString::fromLatin1(itemRow.name));
             item->setShortcut(QKeySequence(QString::fromLatin1(itemRow.shortcut)));
             item->setCheckable(itemRow.checkable);
@@ -215,12 +221,12 @@ void MainFrm::createControls(QWidget *client)
         const char *toolTip;
     };
     static constexpr TabRow kTabs[] = {
-        {"Message Box", "Use this option for message boxes."},
-        {"Input Box   ", "Use this when you want a inputbox."},
+        {QT_TR_NOOP("Message Box"), QT_TR_NOOP("Use this option for message boxes.")},
+        {QT_TR_NOOP("Input Box   "), QT_TR_NOOP("Use this when you want a inputbox.")},
     };
     for (const TabRow &row : kTabs) {
-        const int tab = tbsEerste->addTab(new QWidget, QString::fromLatin1(row.caption));
-        tbsEerste->setTabToolTip(tab, QString::fromLatin1(row.toolTip));
+        const int tab = tbsEerste->addTab(new QWidget, tr(row.caption));
+        tbsEerste->setTabToolTip(tab, tr(row.toolTip));
     }
     setTabPicture(0, 1);
     setTabPicture(1, 2);
@@ -240,33 +246,33 @@ void MainFrm::createControls(QWidget *client)
         {&MainFrm::cmdPreview,
          "cmdPreview",
          {240, 4560, 1320, 495},
-         "&Preview",
-         "Click here to preview your master-creation.",
+         QT_TR_NOOP("&Preview"),
+         QT_TR_NOOP("Click here to preview your master-creation."),
          &MainFrm::cmdPreview_Click},
         {&MainFrm::cmdCopy,
          "cmdCopy",
          {1920, 4560, 1320, 495},
-         "&Copy",
-         "Click here to copy the code to the clipboard.",
+         QT_TR_NOOP("&Copy"),
+         QT_TR_NOOP("Click here to copy the code to the clipboard."),
          &MainFrm::cmdCopy_Click},
         {&MainFrm::cmdClearall,
          "cmdClearall",
          {3720, 4560, 1320, 495},
-         "Clear &All",
-         "Click here to clear all the entries.",
+         QT_TR_NOOP("Clear &All"),
+         QT_TR_NOOP("Click here to clear all the entries."),
          &MainFrm::cmdClearall_Click},
         {&MainFrm::cmdExit,
          "cmdExit",
          {5520, 4560, 1320, 495},
-         "&Exit",
-         "DUH....wonders whats this for??",
+         QT_TR_NOOP("&Exit"),
+         QT_TR_NOOP("DUH....wonders whats this for??"),
          &MainFrm::cmdExit_Click},
     };
     for (const CommandRow &row : kCommands) {
-        auto *button = new QPushButton(QString::fromLatin1(row.caption), client);
+        auto *button = new QPushButton(tr(row.caption), client);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(Pixels(row.place));
-        button->setToolTip(QString::fromLatin1(row.toolTip));
+        button->setToolTip(tr(row.toolTip));
         connect(button, &QPushButton::clicked, this, row.handler);
         this->*row.button = button;
     }
@@ -282,20 +288,20 @@ void MainFrm::createControls(QWidget *client)
         {&MainFrm::Frame1,
          "Frame1",
          {720, 3240, 5655, 975},
-         "Button Options",
-         "Select a button-option"},
+         QT_TR_NOOP("Button Options"),
+         QT_TR_NOOP("Select a button-option")},
         {&MainFrm::Frame2,
          "Frame2",
          {480, 480, 4575, 2775},
-         "Text",
-         "Insert all your text which you want to appear in the dialogbox."},
-        {&MainFrm::Frame3, "Frame3", {5160, 480, 1455, 2775}, "Icon", kIconTipMsgBox},
+         QT_TR_NOOP("Text"),
+         QT_TR_NOOP("Insert all your text which you want to appear in the dialogbox.")},
+        {&MainFrm::Frame3, "Frame3", {5160, 480, 1455, 2775}, QT_TR_NOOP("Icon"), kIconTipMsgBox},
     };
     for (const FrameRow &row : kFrames) {
-        auto *frame = new QGroupBox(QString::fromLatin1(row.caption), client);
+        auto *frame = new QGroupBox(tr(row.caption), client);
         frame->setObjectName(QString::fromLatin1(row.name));
         frame->setGeometry(Pixels(row.place));
-        frame->setToolTip(QString::fromLatin1(row.toolTip));
+        frame->setToolTip(tr(row.toolTip));
         this->*row.frame = frame;
     }
 
@@ -312,42 +318,42 @@ void MainFrm::createControls(QWidget *client)
     static constexpr TextRow kTexts[] = {
         {"Label1",
          {720, 320, 495, 255},
-         "Title",
+         QT_TR_NOOP("Title"),
          &MainFrm::txtTitle,
          "txtTitle",
          {1320, 240, 2775, 315},
          "Title comes here..."},
         {"Label2",
          {600, 780, 495, 255},
-         "Line 1",
+         QT_TR_NOOP("Line 1"),
          &MainFrm::txtLine1,
          "txtLine1",
          {1320, 720, 2775, 285},
          ""},
         {"Label3",
          {600, 1240, 495, 165},
-         "Line 2",
+         QT_TR_NOOP("Line 2"),
          &MainFrm::txtLine2,
          "txtLine2",
          {1320, 1200, 2775, 285},
          ""},
         {"Label4",
          {600, 1700, 615, 225},
-         "Line 3",
+         QT_TR_NOOP("Line 3"),
          &MainFrm::txtLine3,
          "txtLine3",
          {1320, 1680, 2775, 285},
          ""},
         {"Label5",
          {120, 2160, 975, 255},
-         "The variable:",
+         QT_TR_NOOP("The variable:"),
          &MainFrm::txtVar,
          "txtVar",
          {1320, 2160, 2775, 315},
          ""},
     };
     for (const TextRow &row : kTexts) {
-        auto *label = new QLabel(QString::fromLatin1(row.labelCaption), Frame2);
+        auto *label = new QLabel(tr(row.labelCaption), Frame2);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setGeometry(Pixels(row.labelPlace));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -370,17 +376,17 @@ void MainFrm::createControls(QWidget *client)
         const char *caption;
     };
     static constexpr ButtonRow kButtons[] = {
-        {{120, 240, 615, 255}, "Ok"},
-        {{960, 240, 1215, 255}, "OK / Cancel"},
-        {{2400, 240, 1095, 255}, "Yes / No"},
-        {{3600, 240, 1455, 255}, "Retry / Cancel"},
-        {{120, 660, 2055, 195}, "Yes / No / Cancel"},
-        {{2400, 660, 2415, 255}, "Abort / Retry / Ignore"},
+        {{120, 240, 615, 255}, QT_TR_NOOP("Ok")},
+        {{960, 240, 1215, 255}, QT_TR_NOOP("OK / Cancel")},
+        {{2400, 240, 1095, 255}, QT_TR_NOOP("Yes / No")},
+        {{3600, 240, 1455, 255}, QT_TR_NOOP("Retry / Cancel")},
+        {{120, 660, 2055, 195}, QT_TR_NOOP("Yes / No / Cancel")},
+        {{2400, 660, 2415, 255}, QT_TR_NOOP("Abort / Retry / Ignore")},
     };
     static_assert(std::size(kButtons) == kButtonCodes.size());
     optButtonGroup = new QButtonGroup(this);
     for (int i = 0; i < int(optButton.size()); ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(kButtons[i].caption), Frame1);
+        auto *option = new QRadioButton(tr(kButtons[i].caption), Frame1);
         option->setObjectName(QStringLiteral("optButton(%1)").arg(i));
         option->setGeometry(Pixels(kButtons[i].place));
         ShowWholeCaption(option);
@@ -399,16 +405,24 @@ void MainFrm::createControls(QWidget *client)
     static constexpr IconRow kIcons[] = {
         {{1080, 360, 255, 255},
          "Option1",
-         "Information",
+         QT_TR_NOOP("Information"),
          resource::kInformation,
          {480, 240, 480, 480}},
-        {{1080, 960, 255, 255}, "Option2", "Question", resource::kQuestion, {480, 840, 480, 480}},
+        {{1080, 960, 255, 255},
+         "Option2",
+         QT_TR_NOOP("Question"),
+         resource::kQuestion,
+         {480, 840, 480, 480}},
         {{1080, 1560, 255, 255},
          "Option3",
-         "Exclamation",
+         QT_TR_NOOP("Exclamation"),
          resource::kExclamation,
          {480, 1440, 480, 480}},
-        {{1080, 2160, 255, 255}, "Option4", "Stop", resource::kStop, {480, 2040, 480, 480}},
+        {{1080, 2160, 255, 255},
+         "Option4",
+         QT_TR_NOOP("Stop"),
+         resource::kStop,
+         {480, 2040, 480, 480}},
     };
     static_assert(std::size(kIcons) == kIconCodes.size());
     optImgGroup = new QButtonGroup(this);
@@ -419,7 +433,7 @@ void MainFrm::createControls(QWidget *client)
         option->setGeometry(Pixels(row.place));
         // The caption is cut off at this width; a screen reader still needs
         // to know which icon the option stands for.
-        option->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        option->setAccessibleName(tr(row.accessibleName));
         optImgGroup->addButton(option, i);
         optImg[i] = option;
 
@@ -581,7 +595,7 @@ void MainFrm::cmdCopy_Click()
     if (m_platform.setClipboardText(code)) {
         emit codeCopied(code);
     } else {
-        m_platform.messageBox(QString::fromLatin1(kNotCopiedPrompt), kNotCopiedStyle,
+        m_platform.messageBox(tr(kNotCopiedPrompt), kNotCopiedStyle,
                               QString::fromLatin1(kMessageTitle));
     }
 }
@@ -605,8 +619,7 @@ void MainFrm::mnuReadCode_Click()
 {
     const QString code = m_platform.clipboardText();
     if (code.isEmpty()) {
-        m_platform.messageBox(QString::fromLatin1(kNoTextPrompt), kNotReadStyle,
-                              QString::fromLatin1(kMessageTitle));
+        m_platform.messageBox(tr(kNoTextPrompt), kNotReadStyle, QString::fromLatin1(kMessageTitle));
         return;
     }
     ReadCode(code);
@@ -635,7 +648,7 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
     }
     const std::u16string &variable = read.description->strVariable;
     if (std::any_of(variable.begin(), variable.end(), [](char16_t c) { return IsLineBreak(c); })) {
-        m_platform.messageBox(QString::fromLatin1(kBrokenVariablePrompt), kNotReadStyle,
+        m_platform.messageBox(tr(kBrokenVariablePrompt), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
         return std::nullopt;
     }
@@ -653,7 +666,7 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
             kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
     }
     if (read.moreCalls) {
-        m_platform.messageBox(QString::fromLatin1(kMoreCallsPrompt), kMoreCallsStyle,
+        m_platform.messageBox(tr(kMoreCallsPrompt), kMoreCallsStyle,
                               QString::fromLatin1(kMessageTitle));
     }
     return read.form;
@@ -712,7 +725,7 @@ void MainFrm::tbsEerste_Click()
         optButton[1]->setChecked(true);
         SelectNone(optImgGroup);
     }
-    Frame3->setToolTip(QString::fromLatin1(msgBox ? kIconTipMsgBox : kIconTipInputBox));
+    Frame3->setToolTip(tr(msgBox ? kIconTipMsgBox : kIconTipInputBox));
 }
 
 void MainFrm::txtTitle_GotFocus()

@@ -1,6 +1,7 @@
 #include "more_options_dialog.h"
 
 #include "accessibility.h"
+#include "button_captions.h"
 #include "code_options.h"
 #include "dialects.h"
 #include "functions.h"
@@ -31,7 +32,11 @@
 namespace tasvorin {
 namespace {
 
-constexpr std::array<const char *, 4> kOrdinals{"First", "Second", "Third", "Fourth"};
+constexpr std::array<const char *, 4> kOrdinals{
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "First"),
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Second"),
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Third"),
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Fourth")};
 
 struct ResultCaption
 {
@@ -40,17 +45,24 @@ struct ResultCaption
 };
 
 constexpr ResultCaption kResultCaptions[] = {
-    {MsgBoxResult::Ok, "OK"},         {MsgBoxResult::Cancel, "Cancel"},
-    {MsgBoxResult::Abort, "Abort"},   {MsgBoxResult::Retry, "Retry"},
-    {MsgBoxResult::Ignore, "Ignore"}, {MsgBoxResult::Yes, "Yes"},
-    {MsgBoxResult::No, "No"},
+    {MsgBoxResult::Ok, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "OK")},
+    {MsgBoxResult::Cancel, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Cancel")},
+    {MsgBoxResult::Abort, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Abort")},
+    {MsgBoxResult::Retry, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Retry")},
+    {MsgBoxResult::Ignore, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Ignore")},
+    {MsgBoxResult::Yes, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "Yes")},
+    {MsgBoxResult::No, QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "No")},
 };
 
-constexpr char kHelpRule[] = "The help file and the context number go together: give both or "
-                             "neither.";
-constexpr char kMsgBoxOnly[] = "These apply to a message box only.";
-constexpr char kInputBoxOnly[] = "These apply to an input box only.";
-constexpr char kNoHelp[] = "VB.NET's MsgBox and InputBox take no help file.";
+constexpr char kHelpRule[] =
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog",
+                      "The help file and the context number go together: give both or neither.");
+constexpr char kMsgBoxOnly[] =
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "These apply to a message box only.");
+constexpr char kInputBoxOnly[] =
+    QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog", "These apply to an input box only.");
+constexpr char kNoHelp[] = QT_TRANSLATE_NOOP("tasvorin::MoreOptionsDialog",
+                                             "VB.NET's MsgBox and InputBox take no help file.");
 
 // The caption of button index of the set, Help after the set's own.
 QString ButtonCaption(ButtonSet buttons, int index)
@@ -59,10 +71,10 @@ QString ButtonCaption(ButtonSet buttons, int index)
     if (index < int(results.size())) {
         for (const ResultCaption &caption : kResultCaptions) {
             if (caption.result == results[std::size_t(index)])
-                return QString::fromLatin1(caption.caption);
+                return MoreOptionsDialog::tr(caption.caption);
         }
     }
-    return QStringLiteral("Help");
+    return MoreOptionsDialog::tr("Help");
 }
 
 // What a number box holds: nothing, a Long, or something that is neither.
@@ -115,20 +127,22 @@ private:
     QString m_last;
 };
 
-constexpr char kFileWithoutContext[] = "Give the context number too, or clear the help file.";
-constexpr char kContextWithoutFile[] = "Give the help file too, or clear the context number.";
+constexpr char kFileWithoutContext[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MoreOptionsDialog", "Give the context number too, or clear the help file.");
+constexpr char kContextWithoutFile[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MoreOptionsDialog", "Give the help file too, or clear the context number.");
 
 QString OutOfRangeNote(const char *what)
 {
-    return QStringLiteral("%1 must be a whole number from -2147483648 to 2147483647.")
-        .arg(QString::fromLatin1(what));
+    return MoreOptionsDialog::tr("%1 must be a whole number from -2147483648 to 2147483647.")
+        .arg(MoreOptionsDialog::tr(what));
 }
 
 QString RefusedNote(const char *what)
 {
-    return QStringLiteral("%1 takes only a whole number from -2147483648 to 2147483647; it "
-                          "stays as it was.")
-        .arg(QString::fromLatin1(what));
+    return MoreOptionsDialog::tr("%1 takes only a whole number from -2147483648 to 2147483647; "
+                                 "it stays as it was.")
+        .arg(MoreOptionsDialog::tr(what));
 }
 
 // Why the functions of kind that dialect has not are disabled, or empty.
@@ -165,8 +179,10 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
     : QDialog(parent), m_buttons(buttons), m_kind(kind), m_dialect(dialect),
       m_seconds(options.seconds), m_inputType(options.inputType)
 {
+    // OK and Cancel are Qt's own words, in the language of its translations.
+    LoadQtTranslations();
     setObjectName(QStringLiteral("moreOptionsDlg"));
-    setWindowTitle(QStringLiteral("More Dialog Options"));
+    setWindowTitle(tr("More Dialog Options"));
     // First, so that it comes first from the keyboard too.
     createFunctionControls();
     createControls();
@@ -293,11 +309,11 @@ void MoreOptionsDialog::cboFunction_Click()
     txtInputType->setEnabled(excel);
     // Excel places its box in points.
     const std::pair<QLabel *, const char *> positions[] = {
-        {lblXPos, excel ? QT_TR_NOOP("&X position (points):") : "&X position (twips):"},
-        {lblYPos, excel ? QT_TR_NOOP("&Y position (points):") : "&Y position (twips):"},
+        {lblXPos, excel ? QT_TR_NOOP("&X position (points):") : QT_TR_NOOP("&X position (twips):")},
+        {lblYPos, excel ? QT_TR_NOOP("&Y position (points):") : QT_TR_NOOP("&Y position (twips):")},
     };
     for (const auto &[label, text] : positions) {
-        label->setText(excel ? tr(text) : QString::fromLatin1(text));
+        label->setText(tr(text));
         label->buddy()->setAccessibleName(SpokenName(label->text()));
     }
     Field_Change();
@@ -306,31 +322,31 @@ void MoreOptionsDialog::cboFunction_Click()
 
 void MoreOptionsDialog::createControls()
 {
-    fraMsgBox = new QGroupBox(QStringLiteral("Message box"));
+    fraMsgBox = new QGroupBox(tr("Message box"));
     fraMsgBox->setObjectName(QStringLiteral("fraMsgBox"));
-    fraMsgBox->setToolTip(QString::fromLatin1(kMsgBoxOnly));
+    fraMsgBox->setToolTip(tr(kMsgBoxOnly));
     auto *msgBoxLayout = new QFormLayout(fraMsgBox);
 
     cboDefaultButton = new QComboBox;
     cboDefaultButton->setObjectName(QStringLiteral("cboDefaultButton"));
     // Where a reader does not follow the label, it would name the combo box
     // by its current item alone.
-    cboDefaultButton->setAccessibleName(QStringLiteral("Default button"));
-    lblDefaultButton = new QLabel(QStringLiteral("&Default button:"));
+    cboDefaultButton->setAccessibleName(tr("Default button"));
+    lblDefaultButton = new QLabel(tr("&Default button:"));
     lblDefaultButton->setObjectName(QStringLiteral("lblDefaultButton"));
     lblDefaultButton->setBuddy(cboDefaultButton);
     msgBoxLayout->addRow(lblDefaultButton, cboDefaultButton);
 
-    optApplicationModal = new QRadioButton(QStringLiteral("&Application modal"));
+    optApplicationModal = new QRadioButton(tr("&Application modal"));
     optApplicationModal->setObjectName(QStringLiteral("optApplicationModal"));
-    optSystemModal = new QRadioButton(QStringLiteral("S&ystem modal"));
+    optSystemModal = new QRadioButton(tr("S&ystem modal"));
     optSystemModal->setObjectName(QStringLiteral("optSystemModal"));
-    optSystemModal->setToolTip(QStringLiteral("The dialog stays above every other window."));
+    optSystemModal->setToolTip(tr("The dialog stays above every other window."));
     auto *modality = new QHBoxLayout;
     modality->addWidget(optApplicationModal);
     modality->addWidget(optSystemModal);
     modality->addStretch();
-    auto *modalityLabel = new QLabel(QStringLiteral("Modality:"));
+    auto *modalityLabel = new QLabel(tr("Modality:"));
     modalityLabel->setObjectName(QStringLiteral("lblModality"));
     msgBoxLayout->addRow(modalityLabel, modality);
 
@@ -341,25 +357,25 @@ void MoreOptionsDialog::createControls()
         const char *caption;
     };
     static constexpr CheckRow kChecks[] = {
-        {&MoreOptionsDialog::chkHelpButton, "chkHelpButton", "Help button"},
-        {&MoreOptionsDialog::chkRightAligned, "chkRightAligned", "Text aligned right"},
-        {&MoreOptionsDialog::chkRightToLeft, "chkRightToLeft", "Right-to-left reading"},
-        {&MoreOptionsDialog::chkSetForeground, "chkSetForeground", "Set foreground"},
+        {&MoreOptionsDialog::chkHelpButton, "chkHelpButton", QT_TR_NOOP("Help button")},
+        {&MoreOptionsDialog::chkRightAligned, "chkRightAligned", QT_TR_NOOP("Text aligned right")},
+        {&MoreOptionsDialog::chkRightToLeft, "chkRightToLeft", QT_TR_NOOP("Right-to-left reading")},
+        {&MoreOptionsDialog::chkSetForeground, "chkSetForeground", QT_TR_NOOP("Set foreground")},
     };
     for (const CheckRow &row : kChecks) {
-        auto *box = new QCheckBox(QString::fromLatin1(row.caption));
+        auto *box = new QCheckBox(tr(row.caption));
         box->setObjectName(QString::fromLatin1(row.name));
         msgBoxLayout->addRow(box);
         this->*row.box = box;
     }
     connect(chkHelpButton, &QCheckBox::toggled, this, &MoreOptionsDialog::chkHelpButton_Click);
 
-    fraHelp = new QGroupBox(QStringLiteral("Help, for both kinds"));
+    fraHelp = new QGroupBox(tr("Help, for both kinds"));
     fraHelp->setObjectName(QStringLiteral("fraHelp"));
     auto *helpLayout = new QFormLayout(fraHelp);
-    fraInputBox = new QGroupBox(QStringLiteral("Input box"));
+    fraInputBox = new QGroupBox(tr("Input box"));
     fraInputBox->setObjectName(QStringLiteral("fraInputBox"));
-    fraInputBox->setToolTip(QString::fromLatin1(kInputBoxOnly));
+    fraInputBox->setToolTip(tr(kInputBoxOnly));
     auto *inputLayout = new QFormLayout(fraInputBox);
 
     struct TextRow
@@ -374,43 +390,43 @@ void MoreOptionsDialog::createControls()
     };
     const TextRow texts[] = {
         {helpLayout, &MoreOptionsDialog::txtHelpFile, "txtHelpFile", "lblHelpFile",
-         "Help &file:", "none", false},
+         QT_TR_NOOP("Help &file:"), QT_TR_NOOP("none"), false},
         {helpLayout, &MoreOptionsDialog::txtContext, "txtContext", "lblContext",
-         "&Context number:", "none", true},
+         QT_TR_NOOP("&Context number:"), QT_TR_NOOP("none"), true},
         {inputLayout, &MoreOptionsDialog::txtDefaultText, "txtDefaultText", "lblDefaultText",
-         "Default &text:", "none", false},
+         QT_TR_NOOP("Default &text:"), QT_TR_NOOP("none"), false},
         {inputLayout, &MoreOptionsDialog::txtXPos, "txtXPos", "lblXPos",
-         "&X position (twips):", "centred across the screen", true},
+         QT_TR_NOOP("&X position (twips):"), QT_TR_NOOP("centred across the screen"), true},
         {inputLayout, &MoreOptionsDialog::txtYPos, "txtYPos", "lblYPos",
-         "&Y position (twips):", "a third of the way down", true},
+         QT_TR_NOOP("&Y position (twips):"), QT_TR_NOOP("a third of the way down"), true},
     };
     for (const TextRow &row : texts) {
         auto *box = new QLineEdit;
         box->setObjectName(QString::fromLatin1(row.name));
-        box->setPlaceholderText(QString::fromLatin1(row.placeholder));
+        box->setPlaceholderText(tr(row.placeholder));
         if (row.number) {
             box->setValidator(new LongValidator(box));
             connect(box, &QLineEdit::inputRejected, this, [this, box] { numberRefused(box); });
         } else {
             box->setMaxLength(std::numeric_limits<int>::max());
         }
-        auto *label = new QLabel(QString::fromLatin1(row.label));
+        auto *label = new QLabel(tr(row.label));
         label->setObjectName(QString::fromLatin1(row.labelName));
         NameAfterLabel(box, label);
         row.layout->addRow(label, box);
         connect(box, &QLineEdit::textChanged, this, &MoreOptionsDialog::Field_Change);
         this->*row.box = box;
     }
-    txtXPos->setAccessibleDescription(QStringLiteral("From the screen's left edge."));
-    txtYPos->setAccessibleDescription(QStringLiteral("From the screen's top edge."));
+    txtXPos->setAccessibleDescription(tr("From the screen's left edge."));
+    txtYPos->setAccessibleDescription(tr("From the screen's top edge."));
 
-    lblHelpRule = new QLabel(QString::fromLatin1(kHelpRule));
+    lblHelpRule = new QLabel(tr(kHelpRule));
     lblHelpRule->setObjectName(QStringLiteral("lblHelpRule"));
     lblHelpRule->setWordWrap(true);
     helpLayout->addRow(lblHelpRule);
     txtHelpFile->setAccessibleDescription(lblHelpRule->text());
     txtContext->setAccessibleDescription(lblHelpRule->text());
-    lblNoHelp = new QLabel(QString::fromLatin1(kNoHelp));
+    lblNoHelp = new QLabel(tr(kNoHelp));
     lblNoHelp->setObjectName(QStringLiteral("lblNoHelp"));
     lblNoHelp->setWordWrap(true);
     lblNoHelp->hide();
@@ -450,8 +466,8 @@ void MoreOptionsDialog::fillDefaultButtons(int selected)
     const int count = ButtonCount(m_buttons, chkHelpButton->isChecked());
     cboDefaultButton->clear();
     for (int i = 0; i < count; ++i) {
-        cboDefaultButton->addItem(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kOrdinals[i]),
-                                                                ButtonCaption(m_buttons, i)));
+        cboDefaultButton->addItem(
+            QStringLiteral("%1 (%2)").arg(tr(kOrdinals[i]), ButtonCaption(m_buttons, i)));
     }
     cboDefaultButton->setCurrentIndex(selected >= 0 && selected < count ? selected : 0);
 }
@@ -497,9 +513,9 @@ void MoreOptionsDialog::setDialect(Dialect dialect)
 std::array<MoreOptionsDialog::NumberBox, 3> MoreOptionsDialog::numberBoxes() const
 {
     return {{
-        {txtContext, "The context number"},
-        {txtXPos, "The X position"},
-        {txtYPos, "The Y position"},
+        {txtContext, QT_TR_NOOP("The context number")},
+        {txtXPos, QT_TR_NOOP("The X position")},
+        {txtYPos, QT_TR_NOOP("The Y position")},
     }};
 }
 
@@ -537,16 +553,15 @@ QString MoreOptionsDialog::problem() const
     const bool file = !txtHelpFile->text().isEmpty();
     const bool context = !txtContext->text().isEmpty();
     if (file && !context)
-        return QString::fromLatin1(kFileWithoutContext);
+        return tr(kFileWithoutContext);
     if (context && !file)
-        return QString::fromLatin1(kContextWithoutFile);
+        return tr(kContextWithoutFile);
     return {};
 }
 
 QStringList MoreOptionsDialog::notes() const
 {
-    QStringList all{QString::fromLatin1(kFileWithoutContext),
-                    QString::fromLatin1(kContextWithoutFile)};
+    QStringList all{tr(kFileWithoutContext), tr(kContextWithoutFile)};
     for (const NumberBox &row : numberBoxes())
         all << OutOfRangeNote(row.what) << RefusedNote(row.what);
     all << secondsNote() << inputTypeNote();

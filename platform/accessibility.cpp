@@ -55,13 +55,21 @@ QString SpokenName(const QString &caption)
     QString name;
     name.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
+        // A script typed through an input method takes its key as a Latin
+        // letter in brackets, "名前(&N)", which is no part of the name.
+        const QStringView rest = QStringView(caption).mid(i);
+        if (rest.size() >= 4 && rest.startsWith(u"(&") && rest[2] != u'&' && rest[3] == u')') {
+            i += 3;
+            continue;
+        }
         // "&&" stands for one ampersand; a lone one marks the access key.
         if (caption[i] == u'&' && ++i == caption.size())
             break;
         name.append(caption[i]);
     }
+    // French sets a space before the colon.
     if (name.endsWith(u':'))
-        name.chop(1);
+        name = name.chopped(1).trimmed();
     return name;
 }
 

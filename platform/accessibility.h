@@ -16,8 +16,9 @@ public:
     explicit Picture(QWidget *parent = nullptr);
 };
 
-// The caption as a name to be spoken: without its access-key marker and
-// without a trailing colon, which a reader would say aloud.
+// The caption as a name to be spoken: without its access-key marker, or
+// the bracketed key some languages add, and without a trailing colon, which
+// a reader would say aloud.
 QString SpokenName(const QString &caption);
 
 // Makes label the buddy of control and names control after it.

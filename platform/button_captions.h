@@ -1,6 +1,5 @@
 // The preview's button captions in the user's language, as the language's
 // own dialogs show them, taken from Qt's translations of its standard texts.
-// Tasvorin's own texts are never translated.
 #pragma once
 
 #include <QMessageBox>
@@ -8,8 +7,9 @@
 
 namespace tasvorin {
 
-// Installs Qt's translations for the system's language the first time, so
-// that start-up does not pay for them. Qt's standard dialog buttons follow.
+// Installs Qt's translations for the system's language the first time it is
+// called: late, where an English start-up need not pay for them. Qt's
+// standard dialog buttons follow.
 void LoadQtTranslations();
 
 // OK, Cancel, Abort, Retry, Ignore, Yes, No or Help, with the access key the

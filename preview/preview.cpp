@@ -1,5 +1,7 @@
 #include "preview.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -51,8 +53,9 @@ QString PreviewPrompt(const GeneratedStatement &statement)
 bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platform)
 {
     if (statement.strTitle.empty()) {
-        platform.messageBox(QStringLiteral("Please enter a title first."), kIconStop | kOkOnly,
-                            QStringLiteral("ENTER TITLE"));
+        platform.messageBox(
+            QCoreApplication::translate("tasvorin::Preview", "Please enter a title first."),
+            kIconStop | kOkOnly, QCoreApplication::translate("tasvorin::Preview", "ENTER TITLE"));
         return true;
     }
     const QString prompt = PreviewPrompt(statement);

@@ -11,7 +11,9 @@ PACKAGES=(
     # fontconfig then takes Noto Sans Mono as monospace, which Qt calls
     # proportional: the code pane's test must hold there too.
     fonts-noto-mono
-    qt6-translations-l10n locales
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev locales
+    # Japanese and Chinese, for the translations' tests to measure.
+    fonts-wqy-microhei
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi

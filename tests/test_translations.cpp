@@ -1,0 +1,400 @@
+// Every language's texts in the three windows: each fits the room its
+// control has, and each menu and window keeps its access keys apart.
+#include "about_frm.h"
+#include "fake_platform.h"
+#include "language.h"
+#include "main_frm.h"
+#include "more_options_dialog.h"
+#include "temporary_settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+using namespace tasvorin;
+
+namespace {
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>(Platform &)>;
+
+struct WindowRow
+{
+    const char *name;
+    WindowMaker make;
+};
+
+const QList<WindowRow> &Windows()
+{
+    static const QList<WindowRow> windows = {
+        {"main window", [](Platform &platform) { return std::make_unique<MainFrm>(platform); }},
+        {"About",
+         [](Platform &) {
+             auto about = std::make_unique<AboutFrm>(nullptr);
+             about->setAttribute(Qt::WA_DeleteOnClose, false);
+             return about;
+         }},
+        // Four choices of default button, the most the dialog offers; the
+        // part for the other kind is disabled, so each kind is a window.
+        {"More Dialog Options, message box",
+         [](Platform &) {
+             MoreOptions more;
+             more.helpButton = true;
+             return std::make_unique<MoreOptionsDialog>(more, BoxKind::MsgBox, ButtonSet{3});
+         }},
+        {"More Dialog Options, input box",
+         [](Platform &) {
+             return std::make_unique<MoreOptionsDialog>(MoreOptions{}, BoxKind::InputBox,
+                                                        ButtonSet{1});
+         }},
+    };
+    return windows;
+}
+
+// Languages whose script the desktop's usual fonts may not cover.
+const QMap<QString, QFontDatabase::WritingSystem> &Scripts()
+{
+    static const QMap<QString, QFontDatabase::WritingSystem> scripts = {
+        {QStringLiteral("ja"), QFontDatabase::Japanese},
+        {QStringLiteral("zh_CN"), QFontDatabase::SimplifiedChinese},
+    };
+    return scripts;
+}
+
+// Every language built into the program.
+QStringList Languages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({"tasvorin_*.qm"})) {
+        languages.append(file.mid(int(qstrlen("tasvorin_")),
+                                  file.size() - int(qstrlen("tasvorin_")) - int(qstrlen(".qm"))));
+    }
+    return languages;
+}
+
+// A caption, as what it is and where.
+struct Caption
+{
+    QString text;
+    QRect room;
+    QSize needed;
+    int lineHeight = 0; // with the fonts the desktop draws its script in
+};
+
+bool Placed(const QWidget *control)
+{
+    return control->parentWidget() != nullptr && control->parentWidget()->layout() == nullptr;
+}
+
+// A control the window places by hand may reach over to the next control
+// beside it, or its frame's edge; pictures lie under captions by design.
+QRect Room(const QWidget *control)
+{
+    if (!Placed(control) || qobject_cast<const QPushButton *>(control) != nullptr)
+        return control->geometry();
+    const QWidget *parent = control->parentWidget();
+    int right = parent->contentsRect().right() + 1;
+    const QRect place = control->geometry();
+    for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto *label = qobject_cast<const QLabel *>(sibling);
+        const bool counts = qobject_cast<const QAbstractButton *>(sibling) ||
+                            qobject_cast<const QLineEdit *>(sibling) ||
+                            qobject_cast<const QGroupBox *>(sibling) ||
+                            (label != nullptr && !label->text().isEmpty());
+        const QRect other = sibling->geometry();
+        if (counts && sibling->isVisible() && other.left() > place.left() &&
+            other.top() <= place.bottom() && other.bottom() >= place.top())
+            right = std::min(right, other.left());
+    }
+    return QRect(place.topLeft(), QSize(right - place.left(), place.height()));
+}
+
+QString Text(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+// The option captions of the icons are hidden by design: only their round
+// buttons show.
+bool HiddenByDesign(const QWidget *control)
+{
+    return control->objectName().startsWith(QLatin1String("optImg("));
+}
+
+int LineHeight(const QWidget *control, const QString &text)
+{
+    return QFontMetrics(control->font()).boundingRect(QRect(), Qt::TextSingleLine, text).height();
+}
+
+QMap<QString, Caption> Captions(QWidget &window)
+{
+    QMap<QString, Caption> captions;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&window) || HiddenByDesign(control))
+            continue;
+        const QString text = Text(control);
+        if (auto *tabs = qobject_cast<QTabWidget *>(control)) {
+            captions.insert(control->objectName(),
+                            {tabs->tabText(0) + tabs->tabText(1), QRect(QPoint(), tabs->size()),
+                             tabs->tabBar()->sizeHint()});
+        } else if (qobject_cast<QGroupBox *>(control) != nullptr) {
+            captions.insert(control->objectName(),
+                            {text, control->geometry(), control->minimumSizeHint()});
+        } else if (auto *label = qobject_cast<QLabel *>(control); label && label->wordWrap()) {
+            // As tall as its lines are at the width it was given.
+            captions.insert(control->objectName(),
+                            {text, label->geometry(),
+                             QSize(std::min(label->sizeHint().width(), label->width()),
+                                   label->heightForWidth(label->width()))});
+        } else if (!text.isEmpty()) {
+            captions.insert(control->objectName(), {text, Room(control), control->sizeHint()});
+        }
+        if (auto it = captions.find(control->objectName()); it != captions.end())
+            it->lineHeight = LineHeight(control, it->text);
+    }
+    return captions;
+}
+
+// The captions one Alt+letter chooses among, by the name of the item or
+// control: a window's menu titles and enabled controls, or the items of one
+// menu.
+using KeyScope = QMap<QString, QString>;
+
+void AddMenu(QMap<QString, KeyScope> &scopes, const QMenu *menu)
+{
+    KeyScope &scope = scopes[menu->objectName()];
+    for (const QAction *item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        scope.insert(item->objectName(), item->text());
+        if (item->menu() != nullptr)
+            AddMenu(scopes, item->menu());
+    }
+}
+
+QMap<QString, KeyScope> KeyScopes(QWidget &window)
+{
+    QMap<QString, KeyScope> scopes;
+    KeyScope &own = scopes[window.objectName()];
+    if (auto *main = qobject_cast<QMainWindow *>(&window)) {
+        for (const QAction *title : main->menuBar()->actions()) {
+            own.insert(title->menu()->objectName(), title->text());
+            AddMenu(scopes, title->menu());
+        }
+    }
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const QString text = Text(control);
+        if (control->isEnabled() && !text.isEmpty() &&
+            qobject_cast<const QGroupBox *>(control) == nullptr)
+            own.insert(control->objectName(), text);
+    }
+    return scopes;
+}
+
+// "&&" is an ampersand; "(&Y)" after a word is a key as much as "&Y".
+int AccessKeyCount(const QString &caption)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (i + 1 < caption.size() && caption[i + 1] != u'&')
+            ++count;
+        ++i;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void captionsFit_data();
+    void captionsFit();
+    void accessKeysApart_data();
+    void accessKeysApart();
+    void textBoxesNamedAsSpoken_data();
+    void textBoxesNamedAsSpoken();
+
+private:
+    // Builds window in language, English when it is empty.
+    std::unique_ptr<QWidget> build(const WindowRow &window, const QString &language);
+
+    TemporarySettings m_settings;
+    FakePlatform m_platform;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+void TestTranslations::initTestCase()
+{
+    QVERIFY2(!Languages().isEmpty(), "no catalogs built in");
+}
+
+void TestTranslations::cleanup()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+}
+
+std::unique_ptr<QWidget> TestTranslations::build(const WindowRow &window, const QString &language)
+{
+    cleanup();
+    if (!language.isEmpty()) {
+        m_translator = std::make_unique<QTranslator>();
+        if (!LoadCatalog(*m_translator, QLocale(language)))
+            return nullptr;
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    std::unique_ptr<QWidget> built = window.make(m_platform);
+    built->show();
+    return built;
+}
+
+void TestTranslations::captionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("window");
+    for (const QString &language : Languages()) {
+        for (int i = 0; i < Windows().size(); ++i)
+            QTest::addRow("%s, %s", qPrintable(language), Windows()[i].name) << language << i;
+    }
+}
+
+// Where the desktop's font needs more room than the layout gave even the
+// English caption, a translation may take as much as the English does.
+void TestTranslations::captionsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(int, window);
+    if (Scripts().contains(language) &&
+        QFontDatabase::families(Scripts().value(language)).isEmpty())
+        QSKIP("no font for this language's script is installed");
+
+    const std::unique_ptr<QWidget> english = build(Windows()[window], QString());
+    const QMap<QString, Caption> englishCaptions = Captions(*english);
+    const std::unique_ptr<QWidget> translated = build(Windows()[window], language);
+    QVERIFY(translated);
+    const QMap<QString, Caption> captions = Captions(*translated);
+
+    QCOMPARE(captions.keys(), englishCaptions.keys());
+    for (auto it = captions.begin(); it != captions.end(); ++it) {
+        const Caption &source = englishCaptions.value(it.key());
+        // A script whose font is taller needs taller lines, whatever the wording.
+        const QSize allowed = it->room.size().expandedTo(
+            source.needed + QSize(0, std::max(0, it->lineHeight - source.lineHeight)));
+        QVERIFY2(it->needed.width() <= allowed.width() && it->needed.height() <= allowed.height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6 (\"%7\" needs %8x%9)")
+                                .arg(it.key(), it->text)
+                                .arg(it->needed.width())
+                                .arg(it->needed.height())
+                                .arg(allowed.width())
+                                .arg(allowed.height())
+                                .arg(source.text)
+                                .arg(source.needed.width())
+                                .arg(source.needed.height())));
+    }
+}
+
+void TestTranslations::accessKeysApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("window");
+    for (const QString &language : QStringList{QString()} + Languages()) {
+        for (int i = 0; i < Windows().size(); ++i) {
+            QTest::addRow("%s, %s", language.isEmpty() ? "English" : qPrintable(language),
+                          Windows()[i].name)
+                << language << i;
+        }
+    }
+}
+
+// A translation gives a key to what has one in English, and only that: the
+// window works the same from the keyboard in every language.
+void TestTranslations::accessKeysApart()
+{
+    QFETCH(QString, language);
+    QFETCH(int, window);
+
+    const std::unique_ptr<QWidget> english = build(Windows()[window], QString());
+    QVERIFY(english);
+    const QMap<QString, KeyScope> englishScopes = KeyScopes(*english);
+    const std::unique_ptr<QWidget> built = build(Windows()[window], language);
+    QVERIFY(built);
+    const QMap<QString, KeyScope> scopes = KeyScopes(*built);
+    QCOMPARE(scopes.keys(), englishScopes.keys());
+    for (auto scope = scopes.begin(); scope != scopes.end(); ++scope) {
+        QMap<QString, QString> taken;
+        for (auto item = scope->begin(); item != scope->end(); ++item) {
+            const QString source = englishScopes.value(scope.key()).value(item.key());
+            const int keys = AccessKeyCount(*item);
+            QVERIFY2(keys == AccessKeyCount(source),
+                     qPrintable(QStringLiteral("%1: \"%2\" has %3 access keys, \"%4\" %5")
+                                    .arg(scope.key(), *item)
+                                    .arg(keys)
+                                    .arg(source)
+                                    .arg(AccessKeyCount(source))));
+            const QString key = QKeySequence::mnemonic(*item).toString();
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                                    .arg(scope.key(), taken.value(key), *item, key)));
+            taken.insert(key, *item);
+        }
+    }
+}
+
+void TestTranslations::textBoxesNamedAsSpoken_data()
+{
+    accessKeysApart_data();
+}
+
+// A screen reader says a text box's label without the key's marks.
+void TestTranslations::textBoxesNamedAsSpoken()
+{
+    QFETCH(QString, language);
+    QFETCH(int, window);
+
+    const std::unique_ptr<QWidget> built = build(Windows()[window], language);
+    QVERIFY(built);
+    static const QRegularExpression marks(QStringLiteral("&|\\([A-Z0-9]\\)|:$"));
+    for (const QLabel *label : built->findChildren<QLabel *>()) {
+        if (qobject_cast<const QLineEdit *>(label->buddy()) == nullptr)
+            continue;
+        const QString name = label->buddy()->accessibleName();
+        QVERIFY2(!name.isEmpty() && !name.contains(marks) && name == name.trimmed(),
+                 qPrintable(QStringLiteral("\"%1\" for \"%2\"").arg(name, label->text())));
+    }
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"

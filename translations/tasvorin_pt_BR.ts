@@ -1,0 +1,498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
+Describe the dialog in the window; Copy puts its line on the clipboard.</source>
+        <translation>Escreve linhas de Visual Basic com MsgBox e InputBox prontas para colar.
+Descreva a caixa de diálogo na janela; Copiar coloca a linha na Área de Transferência.</translation>
+    </message>
+    <message>
+        <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
+Example, in Vim: :r !tasvorin --stdout</source>
+        <translation>Copiar também escreve o código na saída padrão e encerra o programa com status 0; sair de qualquer outra forma não escreve nada e encerra com status 1.
+Exemplo, no Vim: :r !tasvorin --stdout</translation>
+    </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+        <translation>Primeiro lê no formulário uma chamada de MsgBox ou InputBox da entrada padrão e depois funciona como --stdout.
+Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+    </message>
+    <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>O Tasvorin precisa de uma tela gráfica e nenhuma foi encontrada: execute-o em uma sessão de área de trabalho, ou inicie uma virtual com &apos;Xvfb :99 &amp;&apos; e execute-o com DISPLAY=:99.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::AboutFrm</name>
+    <message>
+        <source>About Tas-Vorin</source>
+        <translation>Sobre o Tas-Vorin</translation>
+    </message>
+    <message>
+        <source>Blinking spider</source>
+        <translation>Aranha piscando</translation>
+    </message>
+    <message>
+        <source>Tas-Vorin V1.0</source>
+        <translation>Tas-Vorin V1.0</translation>
+    </message>
+    <message>
+        <source>The Tasvorin team</source>
+        <translation>A equipe do Tasvorin</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::CodeInput</name>
+    <message>
+        <source>Tasvorin cannot read standard input: it is larger than %1 MiB.</source>
+        <translation>O Tasvorin não pode ler a entrada padrão: ela tem mais de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
+        <translation>O Tasvorin não pode ler a entrada padrão: ela não é texto UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::CodeOptions</name>
+    <message>
+        <source>&amp;Assign to Variable</source>
+        <translation>&amp;Atribuir a variável</translation>
+    </message>
+    <message>
+        <source>&amp;Call Without Result</source>
+        <translation>&amp;Chamar sem resultado</translation>
+    </message>
+    <message>
+        <source>&amp;If ... Then</source>
+        <translation>&amp;If ... Then</translation>
+    </message>
+    <message>
+        <source>&amp;Select Case</source>
+        <translation>&amp;Select Case</translation>
+    </message>
+    <message>
+        <source>VB&amp;6, VBA and twinBASIC</source>
+        <translation>VB&amp;6, VBA e twinBASIC</translation>
+    </message>
+    <message>
+        <source>VB&amp;Script</source>
+        <translation>VB&amp;Script</translation>
+    </message>
+    <message>
+        <source>VB.&amp;NET</source>
+        <translation>VB.&amp;NET</translation>
+    </message>
+    <message>
+        <source>&amp;Named Constants</source>
+        <translation>Constantes &amp;nomeadas</translation>
+    </message>
+    <message>
+        <source>&amp;Result</source>
+        <translation>&amp;Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Dialect</source>
+        <translation>&amp;Dialeto</translation>
+    </message>
+    <message>
+        <source>ASCII-&amp;Safe Text</source>
+        <translation>&amp;Texto somente ASCII</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::CodePane</name>
+    <message>
+        <source>&apos; A text longer than %1 characters is shown shortened, with its length; Copy copies it whole.</source>
+        <translation>&apos; Um texto com mais de %1 caracteres é mostrado abreviado, com seu tamanho; Copiar o copia inteiro.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>... (%1 characters)</source>
+        <translation>... (%1 caracteres)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::MainFrm</name>
+    <message>
+        <source>Please select an icon.</source>
+        <translation>Selecione um ícone.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t select an icon for an inputbox.</source>
+        <translation>Não é possível selecionar um ícone para uma caixa de entrada.</translation>
+    </message>
+    <message>
+        <source>The code could not be copied to the clipboard.</source>
+        <translation>Não foi possível copiar o código para a Área de Transferência.</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>O código contém mais de uma chamada de MsgBox ou InputBox; a primeira foi lida.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Read Code from Clipboard</source>
+        <translation>&amp;Ler código da Área de Transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Code Pane</source>
+        <translation>Painel de &amp;código</translation>
+    </message>
+    <message>
+        <source>&amp;More Dialog Options...</source>
+        <translation>&amp;Mais opções da caixa...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre o Tasvorin</translation>
+    </message>
+    <message>
+        <source>Message Box</source>
+        <translation>Caixa de mensagem</translation>
+    </message>
+    <message>
+        <source>Use this option for message boxes.</source>
+        <translation>Use esta opção para caixas de mensagem.</translation>
+    </message>
+    <message>
+        <source>Input Box   </source>
+        <translation>Caixa de entrada   </translation>
+    </message>
+    <message>
+        <source>Use this when you want a inputbox.</source>
+        <translation>Use esta opção para uma caixa de entrada.</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>Click here to preview your master-creation.</source>
+        <translation>Clique aqui para visualizar sua obra-prima.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Click here to copy the code to the clipboard.</source>
+        <translation>Clique aqui para copiar o código para a Área de Transferência.</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All</source>
+        <translation>&amp;Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Click here to clear all the entries.</source>
+        <translation>Clique aqui para limpar todas as entradas.</translation>
+    </message>
+    <message>
+        <source>DUH....wonders whats this for??</source>
+        <translation>HÃ....para que será que serve isto??</translation>
+    </message>
+    <message>
+        <source>Button Options</source>
+        <translation>Botões</translation>
+    </message>
+    <message>
+        <source>Select a button-option</source>
+        <translation>Selecione os botões</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Insert all your text which you want to appear in the dialogbox.</source>
+        <translation>Digite todo o texto que deve aparecer na caixa de diálogo.</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Ícone</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Linha 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Linha 2</translation>
+    </message>
+    <message>
+        <source>Line 3</source>
+        <translation>Linha 3</translation>
+    </message>
+    <message>
+        <source>The variable:</source>
+        <translation>A variável:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK / Cancel</source>
+        <translation>OK/Cancel.</translation>
+    </message>
+    <message>
+        <source>Yes / No</source>
+        <translation>Sim/Não</translation>
+    </message>
+    <message>
+        <source>Retry / Cancel</source>
+        <translation>Repetir/Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes / No / Cancel</source>
+        <translation>Sim/Não/Cancelar</translation>
+    </message>
+    <message>
+        <source>Abort / Retry / Ignore</source>
+        <translation>Anular/Repetir/Ignorar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Exclamation</source>
+        <translation>Exclamação</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::MoreOptionsDialog</name>
+    <message>
+        <source>First</source>
+        <translation>Primeiro</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>Quarto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>The help file and the context number go together: give both or neither.</source>
+        <translation>O arquivo de ajuda e o número de contexto andam juntos: informe os dois ou nenhum.</translation>
+    </message>
+    <message>
+        <source>These apply to a message box only.</source>
+        <translation>Estas valem somente para uma caixa de mensagem.</translation>
+    </message>
+    <message>
+        <source>These apply to an input box only.</source>
+        <translation>Estas valem somente para uma caixa de entrada.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>More Dialog Options</source>
+        <translation>Mais opções da caixa</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <translation>Caixa de mensagem</translation>
+    </message>
+    <message>
+        <source>Default button</source>
+        <translation>Botão padrão</translation>
+    </message>
+    <message>
+        <source>&amp;Default button:</source>
+        <translation>&amp;Botão padrão:</translation>
+    </message>
+    <message>
+        <source>&amp;Application modal</source>
+        <translation>Modal para o &amp;aplicativo</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem modal</source>
+        <translation>Modal para o &amp;sistema</translation>
+    </message>
+    <message>
+        <source>The dialog stays above every other window.</source>
+        <translation>A caixa de diálogo fica acima de todas as outras janelas.</translation>
+    </message>
+    <message>
+        <source>Modality:</source>
+        <translation>Modalidade:</translation>
+    </message>
+    <message>
+        <source>Help button</source>
+        <translation>Botão Ajuda</translation>
+    </message>
+    <message>
+        <source>Text aligned right</source>
+        <translation>Texto alinhado à direita</translation>
+    </message>
+    <message>
+        <source>Right-to-left reading</source>
+        <translation>Leitura da direita para a esquerda</translation>
+    </message>
+    <message>
+        <source>Set foreground</source>
+        <translation>Primeiro plano</translation>
+    </message>
+    <message>
+        <source>Help, for both kinds</source>
+        <translation>Ajuda, para os dois tipos</translation>
+    </message>
+    <message>
+        <source>Input box</source>
+        <translation>Caixa de entrada</translation>
+    </message>
+    <message>
+        <source>Help &amp;file:</source>
+        <translation>Arquivo de a&amp;juda:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>&amp;Context number:</source>
+        <translation>Número de &amp;contexto:</translation>
+    </message>
+    <message>
+        <source>Default &amp;text:</source>
+        <translation>&amp;Texto padrão:</translation>
+    </message>
+    <message>
+        <source>&amp;X position (twips):</source>
+        <translation>Posição &amp;X (twips):</translation>
+    </message>
+    <message>
+        <source>centred across the screen</source>
+        <translation>centralizada na horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (twips):</source>
+        <translation>Posição &amp;Y (twips):</translation>
+    </message>
+    <message>
+        <source>a third of the way down</source>
+        <translation>a um terço da altura</translation>
+    </message>
+    <message>
+        <source>From the screen&apos;s left edge.</source>
+        <translation>A partir da borda esquerda da tela.</translation>
+    </message>
+    <message>
+        <source>From the screen&apos;s top edge.</source>
+        <translation>A partir da borda superior da tela.</translation>
+    </message>
+    <message>
+        <source>The context number</source>
+        <translation>O número de contexto</translation>
+    </message>
+    <message>
+        <source>The X position</source>
+        <translation>A posição X</translation>
+    </message>
+    <message>
+        <source>The Y position</source>
+        <translation>A posição Y</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647.</source>
+        <translation>%1 deve ser um número inteiro de -2147483648 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>Give the context number too, or clear the help file.</source>
+        <translation>Informe também o número de contexto, ou limpe o arquivo de ajuda.</translation>
+    </message>
+    <message>
+        <source>Give the help file too, or clear the context number.</source>
+        <translation>Informe também o arquivo de ajuda, ou limpe o número de contexto.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Preview</name>
+    <message>
+        <source>Please enter a title first.</source>
+        <translation>Digite um título primeiro.</translation>
+    </message>
+    <message>
+        <source>ENTER TITLE</source>
+        <translation>DIGITE UM TÍTULO</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
+Describe the dialog in the window; Copy puts its line on the clipboard.</source>
+        <translation>生成可直接粘贴的 Visual Basic MsgBox 和 InputBox 代码行。
+在窗口中描述对话框；“复制”会将其代码行放到剪贴板上。</translation>
+    </message>
+    <message>
+        <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
+Example, in Vim: :r !tasvorin --stdout</source>
+        <translation>“复制”还会将代码写到标准输出，并以状态 0 结束程序；以其他任何方式退出则不写任何内容，并以状态 1 结束。
+示例（Vim）：:r !tasvorin --stdout</translation>
+    </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+        <translation>先从标准输入将一个 MsgBox 或 InputBox 调用读入窗体，然后与 --stdout 的行为相同。
+示例（Vim）：:&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+    </message>
+    <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin 需要图形显示，但未找到：请在桌面会话中运行，或用 &apos;Xvfb :99 &amp;&apos; 启动一个虚拟显示，再以 DISPLAY=:99 运行。</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::AboutFrm</name>
+    <message>
+        <source>About Tas-Vorin</source>
+        <translation>关于 Tas-Vorin</translation>
+    </message>
+    <message>
+        <source>Blinking spider</source>
+        <translation>眨眼的蜘蛛</translation>
+    </message>
+    <message>
+        <source>Tas-Vorin V1.0</source>
+        <translation>Tas-Vorin V1.0</translation>
+    </message>
+    <message>
+        <source>The Tasvorin team</source>
+        <translation>Tasvorin 团队</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::CodeInput</name>
+    <message>
+        <source>Tasvorin cannot read standard input: it is larger than %1 MiB.</source>
+        <translation>Tasvorin 无法读取标准输入：其大小超过 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
+        <translation>Tasvorin 无法读取标准输入：它不是 UTF-8 文本。</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::CodeOptions</name>
+    <message>
+        <source>&amp;Assign to Variable</source>
+        <translation>赋给变量(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Call Without Result</source>
+        <translation>调用但不取结果(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;If ... Then</source>
+        <translation>If ... Then(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Select Case</source>
+        <translation>Select Case(&amp;S)</translation>
+    </message>
+    <message>
+        <source>VB&amp;6, VBA and twinBASIC</source>
+        <translation>VB6、VBA 和 twinBASIC(&amp;6)</translation>
+    </message>
+    <message>
+        <source>VB&amp;Script</source>
+        <translation>VBScript(&amp;S)</translation>
+    </message>
+    <message>
+        <source>VB.&amp;NET</source>
+        <translation>VB.NET(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Named Constants</source>
+        <translation>命名常量(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Result</source>
+        <translation>结果(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Dialect</source>
+        <translation>方言(&amp;D)</translation>
+    </message>
+    <message>
+        <source>ASCII-&amp;Safe Text</source>
+        <translation>仅 ASCII 文本(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::CodePane</name>
+    <message>
+        <source>&apos; A text longer than %1 characters is shown shortened, with its length; Copy copies it whole.</source>
+        <translation>&apos; 超过 %1 个字符的文本以缩短形式显示，并附其长度；“复制”会复制完整文本。</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>... (%1 characters)</source>
+        <translation>... (%1 个字符)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::MainFrm</name>
+    <message>
+        <source>Please select an icon.</source>
+        <translation>请选择一个图标。</translation>
+    </message>
+    <message>
+        <source>You can&apos;t select an icon for an inputbox.</source>
+        <translation>输入框不能选择图标。</translation>
+    </message>
+    <message>
+        <source>The code could not be copied to the clipboard.</source>
+        <translation>无法将代码复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>代码中有多个 MsgBox 或 InputBox 调用；已读取第一个。</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Read Code from Clipboard</source>
+        <translation>从剪贴板读取代码(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Code Pane</source>
+        <translation>代码窗格(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;More Dialog Options...</source>
+        <translation>更多对话框选项(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于 Tasvorin(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Message Box</source>
+        <translation>消息框</translation>
+    </message>
+    <message>
+        <source>Use this option for message boxes.</source>
+        <translation>消息框请使用此选项。</translation>
+    </message>
+    <message>
+        <source>Input Box   </source>
+        <translation>输入框   </translation>
+    </message>
+    <message>
+        <source>Use this when you want a inputbox.</source>
+        <translation>需要输入框时请使用此选项。</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>预览(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Click here to preview your master-creation.</source>
+        <translation>单击此处预览您的杰作。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Click here to copy the code to the clipboard.</source>
+        <translation>单击此处将代码复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All</source>
+        <translation>全部清除(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Click here to clear all the entries.</source>
+        <translation>单击此处清除所有输入。</translation>
+    </message>
+    <message>
+        <source>DUH....wonders whats this for??</source>
+        <translation>呃....这个是干什么用的呢??</translation>
+    </message>
+    <message>
+        <source>Button Options</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>Select a button-option</source>
+        <translation>请选择按钮</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Insert all your text which you want to appear in the dialogbox.</source>
+        <translation>请输入要在对话框中显示的全部文本。</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>第 1 行</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>第 2 行</translation>
+    </message>
+    <message>
+        <source>Line 3</source>
+        <translation>第 3 行</translation>
+    </message>
+    <message>
+        <source>The variable:</source>
+        <translation>变量:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>OK / Cancel</source>
+        <translation>确定/取消</translation>
+    </message>
+    <message>
+        <source>Yes / No</source>
+        <translation>是/否</translation>
+    </message>
+    <message>
+        <source>Retry / Cancel</source>
+        <translation>重试/取消</translation>
+    </message>
+    <message>
+        <source>Yes / No / Cancel</source>
+        <translation>是/否/取消</translation>
+    </message>
+    <message>
+        <source>Abort / Retry / Ignore</source>
+        <translation>中止/重试/忽略</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Exclamation</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::MoreOptionsDialog</name>
+    <message>
+        <source>First</source>
+        <translation>第一个</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>第二个</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三个</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <translation>第四个</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>The help file and the context number go together: give both or neither.</source>
+        <translation>帮助文件和上下文编号须同时使用：两者都填写或都不填写。</translation>
+    </message>
+    <message>
+        <source>These apply to a message box only.</source>
+        <translation>这些选项仅适用于消息框。</translation>
+    </message>
+    <message>
+        <source>These apply to an input box only.</source>
+        <translation>这些选项仅适用于输入框。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>More Dialog Options</source>
+        <translation>更多对话框选项</translation>
+    </message>
+    <message>
+        <source>Message box</source>
+        <translation>消息框</translation>
+    </message>
+    <message>
+        <source>Default button</source>
+        <translation>默认按钮</translation>
+    </message>
+    <message>
+        <source>&amp;Default button:</source>
+        <translation>默认按钮(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Application modal</source>
+        <translation>应用程序模式(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem modal</source>
+        <translation>系统模式(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>The dialog stays above every other window.</source>
+        <translation>对话框始终位于所有其他窗口之上。</translation>
+    </message>
+    <message>
+        <source>Modality:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Help button</source>
+        <translation>“帮助”按钮</translation>
+    </message>
+    <message>
+        <source>Text aligned right</source>
+        <translation>文本右对齐</translation>
+    </message>
+    <message>
+        <source>Right-to-left reading</source>
+        <translation>从右到左阅读</translation>
+    </message>
+    <message>
+        <source>Set foreground</source>
+        <translation>置于前台</translation>
+    </message>
+    <message>
+        <source>Help, for both kinds</source>
+        <translation>帮助（两种对话框通用）</translation>
+    </message>
+    <message>
+        <source>Input box</source>
+        <translation>输入框</translation>
+    </message>
+    <message>
+        <source>Help &amp;file:</source>
+        <translation>帮助文件(&amp;F):</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>&amp;Context number:</source>
+        <translation>上下文编号(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Default &amp;text:</source>
+        <translation>默认文本(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;X position (twips):</source>
+        <translation>X 坐标 (缇)(&amp;X):</translation>
+    </message>
+    <message>
+        <source>centred across the screen</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (twips):</source>
+        <translation>Y 坐标 (缇)(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>a third of the way down</source>
+        <translation>距顶部三分之一处</translation>
+    </message>
+    <message>
+        <source>From the screen&apos;s left edge.</source>
+        <translation>从屏幕左边缘算起。</translation>
+    </message>
+    <message>
+        <source>From the screen&apos;s top edge.</source>
+        <translation>从屏幕上边缘算起。</translation>
+    </message>
+    <message>
+        <source>The context number</source>
+        <translation>上下文编号</translation>
+    </message>
+    <message>
+        <source>The X position</source>
+        <translation>X 坐标</translation>
+    </message>
+    <message>
+        <source>The Y position</source>
+        <translation>Y 坐标</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647.</source>
+        <translation>%1必须是 -2147483648 到 2147483647 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Give the context number too, or clear the help file.</source>
+        <translation>请同时填写上下文编号，或清除帮助文件。</translation>
+    </message>
+    <message>
+        <source>Give the help file too, or clear the context number.</source>
+        <translation>请同时填写帮助文件，或清除上下文编号。</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Preview</name>
+    <message>
+        <source>Please enter a title first.</source>
+        <translation>请先输入标题。</translation>
+    </message>
+    <message>
+        <source>ENTER TITLE</source>
+        <translation>请输入标题</translation>
+    </message>
+</context>
+</TS>
