@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "code_options.h"
 #include "enter_key.h"
+#include "frame.h"
 #include "more_options_dialog.h"
 #include "paint_order.h"
 #include "preview.h"
@@ -55,6 +56,30 @@ constexpr std::int32_t kNotReadStyle = 48; // exclamation, OK
 constexpr char kMoreCallsPrompt[] =
     "The code holds more than one MsgBox or InputBox call; the first one was read.";
 constexpr std::int32_t kMoreCallsStyle = 64; // information, OK
+
+// Twips a label keeps clear of the control after it and of its frame's edge.
+constexpr int kLabelClearance = 60;
+
+// A label's place once it shows its whole caption: at least as tall as its
+// line, about the described centre, and widened to the right; where that
+// would come nearer than rightmost to the control after it, it moves left
+// instead, but not past leftmost.
+QRect WholeLabelPlace(const QRect &described, const QSize &caption, int leftmost, int rightmost)
+{
+    QRect place = described;
+    if (caption.height() > place.height()) {
+        place.moveTop(described.top() - (caption.height() - described.height()) / 2);
+        place.setHeight(caption.height());
+    }
+    if (caption.width() > place.width()) {
+        place.setWidth(caption.width());
+        if (place.right() > rightmost)
+            place.moveRight(rightmost);
+        if (place.left() < leftmost)
+            place.moveLeft(leftmost);
+    }
+    return place;
+}
 
 void SelectWholeText(QLineEdit *box)
 {
@@ -258,7 +283,7 @@ void MainFrm::createControls(QWidget *client)
         {&MainFrm::Frame3, "Frame3", {5160, 480, 1455, 2775}, "Icon", kIconTipMsgBox},
     };
     for (const FrameRow &row : kFrames) {
-        auto *frame = new QGroupBox(QString::fromLatin1(row.caption), client);
+        auto *frame = new Frame(QString::fromLatin1(row.caption), client);
         frame->setObjectName(QString::fromLatin1(row.name));
         frame->setGeometry(Pixels(row.place));
         frame->setToolTip(QString::fromLatin1(row.toolTip));
@@ -315,12 +340,14 @@ void MainFrm::createControls(QWidget *client)
     for (const TextRow &row : kTexts) {
         auto *label = new QLabel(QString::fromLatin1(row.labelCaption), Frame2);
         label->setObjectName(QString::fromLatin1(row.labelName));
-        label->setGeometry(Pixels(row.labelPlace));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ShowWholeCaption(label);
         auto *box = new QLineEdit(QString::fromLatin1(row.text), Frame2);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(Pixels(row.place));
+        // The twips were laid out for a smaller font than most desktops use.
+        const int clearance = Pixels(kLabelClearance);
+        label->setGeometry(WholeLabelPlace(Pixels(row.labelPlace), label->sizeHint(), clearance,
+                                           box->x() - clearance - 1));
         // QLineEdit would silently cut a pasted text at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +75,10 @@ private slots:
     void geometry_data();
     void geometry();
     void captionsShownWhole();
+    void childrenInsideFrames_data();
+    void childrenInsideFrames();
+    void labelsShowWholeLine_data();
+    void labelsShowWholeLine();
     void clientAreaAndWindow();
     void controlsStayOnResize();
 
@@ -388,10 +393,17 @@ void TestMainFrm::geometry()
     QFETCH(QRect, pixels);
     QWidget *widget = find(name);
     QVERIFY(widget);
-    // A caption is widened rather than cut; everything else is exact.
-    const bool caption = qobject_cast<QLabel *>(widget) || name.startsWith("optButton");
+    // A caption is widened rather than cut, and a label is as tall as its
+    // line about the same centre, to half a pixel; everything else is exact.
+    const bool label = qobject_cast<QLabel *>(widget) != nullptr;
+    const bool caption = label || name.startsWith("optButton");
     if (caption)
         pixels.setWidth(qMax(pixels.width(), widget->sizeHint().width()));
+    if (label) {
+        const int height = qMax(pixels.height(), widget->sizeHint().height());
+        QVERIFY(qAbs(2 * widget->y() + height - (2 * pixels.y() + pixels.height())) <= 1);
+        pixels = QRect(pixels.x(), widget->y(), pixels.width(), height);
+    }
     QCOMPARE(widget->geometry(), pixels);
 }
 
@@ -402,6 +414,100 @@ void TestMainFrm::captionsShownWhole()
           "optButton(2)", "optButton(3)", "optButton(4)", "optButton(5)"}) {
         QWidget *widget = find(name);
         QVERIFY2(widget->width() >= widget->sizeHint().width(), name);
+    }
+}
+
+void TestMainFrm::childrenInsideFrames_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("tab");
+
+    for (const char *frame : {"Frame1", "Frame2", "Frame3"}) {
+        QTest::addRow("%s, message box", frame) << QString::fromLatin1(frame) << 0;
+        QTest::addRow("%s, input box", frame) << QString::fromLatin1(frame) << 1;
+    }
+}
+
+void TestMainFrm::childrenInsideFrames()
+{
+    QFETCH(QString, frame);
+    QFETCH(int, tab);
+    clickTab(tab);
+
+    // What the frame draws of its own, its children left out.
+    QWidget *drawnFrame = find(frame);
+    QImage drawn(drawnFrame->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    drawnFrame->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect around;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) != 0)
+                around |= QRect(x, y, 1, 1);
+        }
+    }
+
+    const QList<QWidget *> children =
+        drawnFrame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!children.isEmpty());
+    for (const QWidget *child : children) {
+        const QRect place = child->geometry();
+        const auto where = [&](const char *what) {
+            return qPrintable(QStringLiteral("%1 at (%2, %3, %4 x %5) %6")
+                                  .arg(child->objectName())
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(QLatin1String(what)));
+        };
+        QVERIFY2(around.contains(place), where("is not inside the border"));
+        const QRect over = place & drawn.rect();
+        for (int y = over.top(); y <= over.bottom(); ++y) {
+            for (int x = over.left(); x <= over.right(); ++x)
+                QVERIFY2(qAlpha(drawn.pixel(x, y)) == 0, where("lies on the border or caption"));
+        }
+    }
+}
+
+void TestMainFrm::labelsShowWholeLine_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("described");
+
+    // Twips over 15, from the frame.
+    QTest::newRow("Title") << "Label1" << QRect(48, 21, 33, 17);
+    QTest::newRow("Line 1") << "Label2" << QRect(40, 52, 33, 17);
+    QTest::newRow("Line 2") << "Label3" << QRect(40, 83, 33, 11);
+    QTest::newRow("Line 3") << "Label4" << QRect(40, 113, 41, 15);
+    QTest::newRow("The variable:") << "Label5" << QRect(8, 144, 65, 17);
+}
+
+void TestMainFrm::labelsShowWholeLine()
+{
+    QFETCH(QString, label);
+    QFETCH(QRect, described);
+    const QLabel *shown = find<QLabel>(label);
+    QVERIFY(shown);
+    const QRect place = shown->geometry();
+
+    QVERIFY2(place.height() >= shown->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 of a %2-pixel line")
+                            .arg(place.height())
+                            .arg(shown->fontMetrics().height())));
+    QVERIFY(place.width() >= shown->sizeHint().width());
+    // Centres in half pixels: an odd growth cannot be split evenly.
+    const int centre = 2 * place.y() + place.height();
+    const int describedCentre = 2 * described.y() + described.height();
+    QVERIFY2(qAbs(centre - describedCentre) <= 1,
+             qPrintable(QStringLiteral("top %1, height %2").arg(place.y()).arg(place.height())));
+    // Nearer than two pixels to its box, a caption looks joined to it.
+    for (const QWidget *other :
+         shown->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != shown) {
+            QVERIFY2(!place.adjusted(-2, -2, 2, 2).intersects(other->geometry()),
+                     qPrintable(QStringLiteral("touches ") + other->objectName()));
+        }
     }
 }
 
