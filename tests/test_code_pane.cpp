@@ -261,7 +261,12 @@ void TestCodePane::readOnlyFixedWidthText()
     // the real one names Courier New.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
 #endif
-        QVERIFY(QFontInfo(code->font()).fixedPitch());
+    {
+        // As the reader sees it: a font can be fixed-width without saying so.
+        const QFontMetrics metrics(code->font());
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
+                 metrics.horizontalAdvance(QStringLiteral("MMMM")));
+    }
 
     const QString shown = code->toPlainText();
     code->setFocus();
