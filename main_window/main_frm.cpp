@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,6 +124,7 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
     auto *client = new QWidget;
     setCentralWidget(client);
     createControls(client);
+    createTabKeys();
     new EnterKeyRule(this, cmdPreview);
     setTabOrder();
 
@@ -434,6 +436,28 @@ void MainFrm::createControls(QWidget *client)
     });
 }
 
+// The keys of a tabbed dialog, which switch the tab from anywhere in the
+// window, not only from the tab strip.
+void MainFrm::createTabKeys()
+{
+    struct TabKeyRow
+    {
+        QKeyCombination key;
+        int step;
+    };
+    static constexpr TabKeyRow kTabKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const TabKeyRow &row : kTabKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(row.key), this);
+        const int step = row.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    }
+}
+
 void MainFrm::setTabOrder()
 {
     const QList<QWidget *> order = {tbsEerste,    cmdPreview,   cmdCopy,      cmdClearall,
@@ -443,6 +467,13 @@ void MainFrm::setTabOrder()
                                     optImg[0],    optImg[1],    optImg[2],    optImg[3]};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// As a click on the tab would: the tab's handlers follow the change.
+void MainFrm::switchTab(int step)
+{
+    const int count = tbsEerste->count();
+    tbsEerste->setCurrentIndex((tbsEerste->currentIndex() + step + count) % count);
 }
 
 void MainFrm::setTabPicture(int tab, int picture)
@@ -626,10 +657,21 @@ void MainFrm::mnuMoreOptions_Click()
 
 void MainFrm::mnuAbout_Click()
 {
-    auto *about = new AboutFrm(this);
-    about->show();
-    PaintBefore(about, this);
+    m_about = new AboutFrm(this);
+    m_about->show();
+    PaintBefore(m_about, this);
     setEnabled(false);
+    bringAboutForward();
+}
+
+// Without an owner the About window can open without the focus, or behind
+// the disabled main window, and the program would look frozen.
+void MainFrm::bringAboutForward()
+{
+    if (m_about) {
+        m_about->raise();
+        m_about->activateWindow();
+    }
 }
 
 void MainFrm::mnuCodePane_Click()
@@ -679,6 +721,17 @@ void MainFrm::txtLine3_GotFocus()
 void MainFrm::txtVar_GotFocus()
 {
     SelectWholeText(txtVar);
+}
+
+bool MainFrm::event(QEvent *event)
+{
+    // While disabled, going to the main window goes to the About window,
+    // as going to the owner of a modal dialog goes to the dialog. Queued,
+    // so that the activation under way ends first.
+    const QEvent::Type type = event->type();
+    if (!isEnabled() && (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress))
+        QMetaObject::invokeMethod(this, &MainFrm::bringAboutForward, Qt::QueuedConnection);
+    return QMainWindow::event(event);
 }
 
 bool MainFrm::eventFilter(QObject *watched, QEvent *event)

@@ -19,10 +19,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -96,6 +98,8 @@ private slots:
 
     void switchingTabs_data();
     void switchingTabs();
+    void tabKeysWorkFromAnywhere_data();
+    void tabKeysWorkFromAnywhere();
     void pointerOverStripKeepsChoice_data();
     void pointerOverStripKeepsChoice();
 
@@ -109,6 +113,9 @@ private slots:
     void closingEndsProgram_data();
     void closingEndsProgram();
     void aboutDisablesMainWindow();
+    void aboutTakesTheFocus();
+    void aboutComesForward_data();
+    void aboutComesForward();
 
     void moreOptionsOpen_data();
     void moreOptionsOpen();
@@ -130,6 +137,7 @@ private:
     QLineEdit *box(const char *name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
     QRadioButton *option(const QString &name) const { return find<QRadioButton>(name); }
     QString focusName() const;
+    QWidget *aboutWindow() const;
     QString commandRan() const;
     int tabPicture(int tab) const { return strip()->tabBar()->tabData(tab).toInt(); }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -145,6 +153,8 @@ private:
 
 void TestMainFrm::init()
 {
+    // A test may show the code pane, which is saved.
+    TemporarySettings::clear();
     m_platform = std::make_unique<FakePlatform>();
     m_window = std::make_unique<MainFrm>(*m_platform);
     m_window->show();
@@ -165,6 +175,16 @@ QString TestMainFrm::focusName() const
     if (focus == strip()->tabBar())
         return strip()->objectName();
     return focus->objectName();
+}
+
+// The About window on screen, if any.
+QWidget *TestMainFrm::aboutWindow() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("aboutFrm") && top->isVisible())
+            return top;
+    }
+    return nullptr;
 }
 
 // Told apart by what each command leaves behind; the title starts filled.
@@ -846,6 +866,76 @@ void TestMainFrm::switchingTabs()
              QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
 }
 
+void TestMainFrm::tabKeysWorkFromAnywhere_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+
+    struct Key
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier},
+    };
+    for (const Key &key : keys) {
+        for (const char *focus : {"tbsEerste", "txtLine1", "txtVar", "cmdCopy", "optButton(2)",
+                                  "optImg(1)", "txtCode"}) {
+            QTest::addRow("%s on %s", key.name, focus)
+                << int(key.key) << int(key.modifiers) << QString::fromLatin1(focus);
+        }
+    }
+}
+
+void TestMainFrm::tabKeysWorkFromAnywhere()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    if (focus == QLatin1String("txtCode"))
+        m_window->findChild<QAction *>(QStringLiteral("mnuCodePane"))->trigger();
+    QWidget *frame1 = find(QStringLiteral("Frame1"));
+    QWidget *frame3 = find(QStringLiteral("Frame3"));
+    const bool inFrame = frame1->isAncestorOf(find(focus)) || frame3->isAncestorOf(find(focus));
+    option(QStringLiteral("optImg(2)"))->click();
+    find(focus)->setFocus();
+    QCOMPARE(focusName(), focus);
+
+    // Two tabs: each of the keys goes to the other one, as a click on it does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(strip()->currentIndex(), 1);
+    QCOMPARE(tabPicture(0), 2);
+    QVERIFY(!frame1->isEnabled());
+    QVERIFY(!frame3->isEnabled());
+    QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
+    QVERIFY(!m_window->ReadDescription().icon.index.has_value());
+    // The focus stays, unless its control went with the frames; then the
+    // keys still reach the window.
+    QWidget *receiver = QApplication::focusWidget();
+    if (inFrame)
+        receiver = m_window.get();
+    else
+        QCOMPARE(focusName(), focus);
+
+    QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(strip()->currentIndex(), 0);
+    QCOMPARE(tabPicture(0), 1);
+    QVERIFY(frame1->isEnabled());
+    QVERIFY(frame3->isEnabled());
+    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QVERIFY(m_platform->calls.isEmpty());
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
+}
+
 void TestMainFrm::pointerOverStripKeepsChoice_data()
 {
     QTest::addColumn<int>("icon");
@@ -1014,14 +1104,67 @@ void TestMainFrm::aboutDisablesMainWindow()
 {
     m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(!m_window->isEnabled());
-    QWidget *about = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("aboutFrm") && top->isVisible())
-            about = top;
-    }
+    QWidget *about = aboutWindow();
     QVERIFY(about);
     QVERIFY(about->close());
     QVERIFY(m_window->isEnabled());
+}
+
+void TestMainFrm::aboutTakesTheFocus()
+{
+    box("txtLine1")->setFocus();
+    m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = aboutWindow();
+    QVERIFY(about);
+    QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!about->isVisible());
+    QVERIFY(m_window->isEnabled());
+}
+
+void TestMainFrm::aboutComesForward_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("main window activated") << "activate";
+    QTest::newRow("click on a text box") << "txtTitle";
+    QTest::newRow("click on the tab strip") << "tbsEerste";
+    QTest::newRow("click on a frame") << "Frame2";
+    QTest::newRow("click on the menu bar") << "menu bar";
+}
+
+void TestMainFrm::aboutComesForward()
+{
+    QFETCH(QString, how);
+    m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = aboutWindow();
+    QVERIFY(about);
+    QTRY_VERIFY(about->isActiveWindow());
+
+    if (how == QLatin1String("activate")) {
+        QSignalSpy focused(qApp, &QGuiApplication::focusWindowChanged);
+        m_window->activateWindow();
+        const auto mainFocused = [&] {
+            for (const QList<QVariant> &change : focused) {
+                if (change.value(0).value<QWindow *>() == m_window->windowHandle())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(mainFocused());
+    } else {
+        // Another program's window has the focus when the user clicks.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QWidget *clicked = how == QLatin1String("menu bar") ? m_window->menuBar() : find(how);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QTRY_VERIFY(about->isActiveWindow());
+    QVERIFY(!m_window->isEnabled());
+    QVERIFY(about->close());
 }
 
 void TestMainFrm::moreOptionsOpen_data()
