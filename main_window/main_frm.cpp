@@ -347,9 +347,12 @@ void MainFrm::createControls(QWidget *client)
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(Pixels(row.place));
         // The twips were laid out for a smaller font than most desktops use.
+        // A font's line can be taller than the box of the caption's letters.
+        const QSize caption(label->sizeHint().width(),
+                            qMax(label->sizeHint().height(), label->fontMetrics().height()));
         const int clearance = Pixels(kLabelClearance);
-        label->setGeometry(WholeLabelPlace(Pixels(row.labelPlace), label->sizeHint(), clearance,
-                                           box->x() - clearance - 1));
+        label->setGeometry(
+            WholeLabelPlace(Pixels(row.labelPlace), caption, clearance, box->x() - clearance - 1));
         // QLineEdit would silently cut a pasted text at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);

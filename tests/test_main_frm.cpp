@@ -420,7 +420,8 @@ void TestMainFrm::geometry()
     if (caption)
         pixels.setWidth(qMax(pixels.width(), widget->sizeHint().width()));
     if (label) {
-        const int height = qMax(pixels.height(), widget->sizeHint().height());
+        const int line = qMax(widget->sizeHint().height(), widget->fontMetrics().height());
+        const int height = qMax(pixels.height(), line);
         QVERIFY(qAbs(2 * widget->y() + height - (2 * pixels.y() + pixels.height())) <= 1);
         pixels = QRect(pixels.x(), widget->y(), pixels.width(), height);
     }
