@@ -664,17 +664,15 @@ void MainFrm::mnuAbout_Click()
     m_about->show();
     PaintBefore(m_about, this);
     setEnabled(false);
-    bringAboutForward();
+    m_about->comeForward();
 }
 
-// Without an owner the About window can open without the focus, or behind
-// the disabled main window, and the program would look frozen.
+// Behind the disabled main window, the About window would leave the program
+// looking frozen.
 void MainFrm::bringAboutForward()
 {
-    if (m_about) {
-        m_about->raise();
-        m_about->activateWindow();
-    }
+    if (m_about)
+        m_about->comeForward();
 }
 
 void MainFrm::mnuCodePane_Click()
