@@ -164,6 +164,12 @@ void AboutFrm::Form_Unload()
         m_mainWindow->setEnabled(true);
 }
 
+void AboutFrm::comeForward()
+{
+    raise();
+    activateWindow();
+}
+
 // Painted, not set in the palette: a palette of its own gives every window
 // fresh style cache keys, and the pixmap cache fills with copies of the button.
 void AboutFrm::paintEvent(QPaintEvent *event)

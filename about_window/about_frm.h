@@ -28,6 +28,9 @@ public:
     void ShowNextFrame();
     void Command1_Click();
     void Form_Unload();
+    // Raises the window and gives it the focus: shown without an owner, it
+    // gets neither for sure by itself.
+    void comeForward();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

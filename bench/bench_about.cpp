@@ -100,6 +100,10 @@ void OpenAbout(benchmark::State &state)
         auto *label = new QLabel(QStringLiteral("Tas-Vorin V1.0"), bare);
         label->move(16, 16);
         bare->show();
+        // As the About window does, it comes forward with the focus, as a
+        // window manager would have any new window do.
+        bare->raise();
+        bare->activateWindow();
     };
     // Also the warm-up: the first opening fills the font and pixmap caches.
     aboutSize = OpenToFirstPaint(openAbout).size;

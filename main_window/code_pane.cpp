@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 #include <string>
 
@@ -16,11 +19,26 @@ namespace {
 
 const QString kShownKey = QStringLiteral("view/codePane");
 
+// Pixels between the pane's frame and its text.
+constexpr int kTextMargin = 4;
+
 QString ShortenedNote()
 {
     return CodePane::tr("' A text longer than %1 characters is shown shortened, with its "
                         "length; Copy copies it whole.")
         .arg(kLongText);
+}
+
+// One line as the pane lays it out, which rounds where the font's own
+// metrics do not.
+qreal LineHeight(const QFont &font)
+{
+    QTextLayout layout(QStringLiteral("X"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    return line.height();
 }
 
 bool IsHighSurrogate(char16_t c)
@@ -56,6 +74,13 @@ CodePane::CodePane(Source source, QWidget *parent)
     setTabChangesFocus(true);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Lines wrap, so nothing is ever out of sight sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The margin lies outside the text area, drawn as text background, so
+    // that the text area can be made whole lines high.
+    document()->setDocumentMargin(0);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     m_highlighter = new CodeHighlighter(document(), palette());
 }
 
@@ -101,7 +126,27 @@ void CodePane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange && m_highlighter != nullptr)
         m_highlighter->setPalette(palette());
+    if (event->type() == QEvent::FontChange)
+        showWholeLines();
     QPlainTextEdit::changeEvent(event);
+}
+
+void CodePane::resizeEvent(QResizeEvent *event)
+{
+    showWholeLines();
+    QPlainTextEdit::resizeEvent(event);
+}
+
+// Whatever the font, no line is cut at the bottom: the text area is a whole
+// number of lines high, and what is left over is added to the margin below.
+void CodePane::showWholeLines()
+{
+    const qreal line = LineHeight(font());
+    const int room = contentsRect().height() - 2 * kTextMargin;
+    // One pixel more: the scroll range keeps it free below the last line.
+    const int lines = qMax(1, int((room - 1) / line));
+    const int leftOver = qMax(0, room - qCeil(lines * line) - 1);
+    setViewportMargins(kTextMargin, kTextMargin, kTextMargin, kTextMargin + leftOver);
 }
 
 void CodePane::showEvent(QShowEvent *event)

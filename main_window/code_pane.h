@@ -48,10 +48,12 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void updateNow();
+    void showWholeLines();
 
     Source m_source;
     CodeHighlighter *m_highlighter = nullptr;

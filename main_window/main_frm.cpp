@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "code_options.h"
 #include "enter_key.h"
+#include "frame.h"
 #include "functions.h"
 #include "licences_frm.h"
 #include "more_options_dialog.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -94,6 +96,30 @@ public:
     }
 };
 
+// Twips a label keeps clear of the control after it and of its frame's edge.
+constexpr int kLabelClearance = 60;
+
+// A label's place once it shows its whole caption: at least as tall as its
+// line, about the described centre, and widened to the right; where that
+// would come nearer than rightmost to the control after it, it moves left
+// instead, but not past leftmost.
+QRect WholeLabelPlace(const QRect &described, const QSize &caption, int leftmost, int rightmost)
+{
+    QRect place = described;
+    if (caption.height() > place.height()) {
+        place.moveTop(described.top() - (caption.height() - described.height()) / 2);
+        place.setHeight(caption.height());
+    }
+    if (caption.width() > place.width()) {
+        place.setWidth(caption.width());
+        if (place.right() > rightmost)
+            place.moveRight(rightmost);
+        if (place.left() < leftmost)
+            place.moveLeft(leftmost);
+    }
+    return place;
+}
+
 void SelectWholeText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().length()));
@@ -136,6 +162,7 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
     auto *client = new QWidget;
     setCentralWidget(client);
     createControls(client);
+    createTabKeys();
     new EnterKeyRule(this, cmdPreview);
     setTabOrder();
 
@@ -298,7 +325,7 @@ void MainFrm::createControls(QWidget *client)
         {&MainFrm::Frame3, "Frame3", {5160, 480, 1455, 2775}, QT_TR_NOOP("Icon"), kIconTipMsgBox},
     };
     for (const FrameRow &row : kFrames) {
-        auto *frame = new QGroupBox(tr(row.caption), client);
+        auto *frame = new Frame(tr(row.caption), client);
         frame->setObjectName(QString::fromLatin1(row.name));
         frame->setGeometry(Pixels(row.place));
         frame->setToolTip(tr(row.toolTip));
@@ -355,12 +382,17 @@ void MainFrm::createControls(QWidget *client)
     for (const TextRow &row : kTexts) {
         auto *label = new QLabel(tr(row.labelCaption), Frame2);
         label->setObjectName(QString::fromLatin1(row.labelName));
-        label->setGeometry(Pixels(row.labelPlace));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ShowWholeCaption(label);
         auto *box = new QLineEdit(QString::fromLatin1(row.text), Frame2);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(Pixels(row.place));
+        // The twips were laid out for a smaller font than most desktops use.
+        // A font's line can be taller than the box of the caption's letters.
+        const QSize caption(label->sizeHint().width(),
+                            qMax(label->sizeHint().height(), label->fontMetrics().height()));
+        const int clearance = Pixels(kLabelClearance);
+        label->setGeometry(
+            WholeLabelPlace(Pixels(row.labelPlace), caption, clearance, box->x() - clearance - 1));
         // QLineEdit would silently cut a pasted text at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);
@@ -456,6 +488,28 @@ void MainFrm::createControls(QWidget *client)
     });
 }
 
+// The keys of a tabbed dialog, which switch the tab from anywhere in the
+// window, not only from the tab strip.
+void MainFrm::createTabKeys()
+{
+    struct TabKeyRow
+    {
+        QKeyCombination key;
+        int step;
+    };
+    static constexpr TabKeyRow kTabKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const TabKeyRow &row : kTabKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(row.key), this);
+        const int step = row.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    }
+}
+
 void MainFrm::setTabOrder()
 {
     const QList<QWidget *> order = {tbsEerste,    cmdPreview,   cmdCopy,      cmdClearall,
@@ -465,6 +519,13 @@ void MainFrm::setTabOrder()
                                     optImg[0],    optImg[1],    optImg[2],    optImg[3]};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// As a click on the tab would: the tab's handlers follow the change.
+void MainFrm::switchTab(int step)
+{
+    const int count = tbsEerste->count();
+    tbsEerste->setCurrentIndex((tbsEerste->currentIndex() + step + count) % count);
 }
 
 void MainFrm::setTabPicture(int tab, int picture)
@@ -689,10 +750,19 @@ void MainFrm::mnuMoreOptions_Click()
 
 void MainFrm::mnuAbout_Click()
 {
-    auto *about = new AboutFrm(this);
-    about->show();
-    PaintBefore(about, this);
+    m_about = new AboutFrm(this);
+    m_about->show();
+    PaintBefore(m_about, this);
     setEnabled(false);
+    m_about->comeForward();
+}
+
+// Behind the disabled main window, the About window would leave the program
+// looking frozen.
+void MainFrm::bringAboutForward()
+{
+    if (m_about)
+        m_about->comeForward();
 }
 
 void MainFrm::mnuLicences_Click()
@@ -751,6 +821,17 @@ void MainFrm::txtLine3_GotFocus()
 void MainFrm::txtVar_GotFocus()
 {
     SelectWholeText(txtVar);
+}
+
+bool MainFrm::event(QEvent *event)
+{
+    // While disabled, going to the main window goes to the About window,
+    // as going to the owner of a modal dialog goes to the dialog. Queued,
+    // so that the activation under way ends first.
+    const QEvent::Type type = event->type();
+    if (!isEnabled() && (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress))
+        QMetaObject::invokeMethod(this, &MainFrm::bringAboutForward, Qt::QueuedConnection);
+    return QMainWindow::event(event);
 }
 
 bool MainFrm::eventFilter(QObject *watched, QEvent *event)

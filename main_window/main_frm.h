@@ -9,6 +9,7 @@
 #include "statement.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -26,6 +27,7 @@ class QTabWidget;
 
 namespace tasvorin {
 
+class AboutFrm;
 class CodeOptions;
 class LicencesFrm;
 
@@ -76,12 +78,16 @@ public slots:
     void txtVar_GotFocus();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
     void createControls(QWidget *client);
+    void createTabKeys();
     void setTabOrder();
+    void switchTab(int step);
+    void bringAboutForward();
     void setTabPicture(int tab, int picture);
     BoxKind boxKind() const;
     void keepDefaultButtonShown();
@@ -122,6 +128,8 @@ private:
     // Made when first shown.
     CodePane *m_codePane = nullptr;
     LicencesFrm *m_licences = nullptr;
+    // While it is open; the main window is disabled meanwhile.
+    QPointer<AboutFrm> m_about;
 
     // A click that gives a text box the focus must not undo the selection
     // its focus handler just made.

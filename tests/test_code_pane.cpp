@@ -106,6 +106,8 @@ private slots:
     void catchesUpWhenShownAgain();
     void keepsItsScrollPosition();
     void longTextsShownShortened();
+    void showsWholeLines_data();
+    void showsWholeLines();
     void shownText_data();
     void shownText();
 
@@ -444,6 +446,52 @@ void TestCodePane::longTextsShownShortened()
     find<QLineEdit>(QStringLiteral("txtTitle"))->setText(QStringLiteral("T"));
     QCoreApplication::processEvents();
     QCOMPARE(pane()->toPlainText(), copied());
+}
+
+void TestCodePane::showsWholeLines_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    const QString longText = QStringLiteral("paste:txtLine1:") + QString(400, QLatin1Char('x'));
+    QTest::newRow("one line") << QStringList();
+    QTest::newRow("a shortened text and its note") << QStringList({longText});
+    QTest::newRow("Select Case") << QStringList(
+        {"click:optButton(5)", "choose:mnuResultSelectCase", longText});
+}
+
+void TestCodePane::showsWholeLines()
+{
+    QFETCH(QStringList, steps);
+    showPane();
+    for (const QString &s : steps)
+        step(s);
+    QPlainTextEdit *code = pane();
+    QScrollBar *bar = code->verticalScrollBar();
+    // The scroll bar comes and goes a moment after the text changes.
+    QTRY_COMPARE(bar->isVisible(), bar->maximum() > 0);
+
+    const QRect shown = code->viewport()->rect();
+    for (int scrolled = bar->minimum(); scrolled <= bar->maximum(); ++scrolled) {
+        bar->setValue(scrolled);
+        int whole = 0;
+        QTextCursor cursor(code->document());
+        for (bool more = true; more;) {
+            // A line's edges are rounded to whole pixels, so to a pixel.
+            const QRect line = code->cursorRect(cursor);
+            const bool inView = shown.adjusted(0, -1, 0, 1).contains(line);
+            QVERIFY2(inView || !shown.intersects(line.adjusted(0, 1, 0, -1)),
+                     qPrintable(QStringLiteral("scrolled by %1, a line at %2 to %3 of %4")
+                                    .arg(scrolled)
+                                    .arg(line.top())
+                                    .arg(line.bottom())
+                                    .arg(shown.height())));
+            whole += inView ? 1 : 0;
+            more = cursor.movePosition(QTextCursor::Down);
+            if (!more && scrolled == bar->maximum())
+                QVERIFY2(inView, "the last line cannot be scrolled into view");
+        }
+        QVERIFY(whole > 0);
+    }
 }
 
 void TestCodePane::shownText_data()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,10 +19,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -74,6 +77,10 @@ private slots:
     void geometry_data();
     void geometry();
     void captionsShownWhole();
+    void childrenInsideFrames_data();
+    void childrenInsideFrames();
+    void labelsShowWholeLine_data();
+    void labelsShowWholeLine();
     void clientAreaAndWindow();
     void controlsStayOnResize();
 
@@ -91,6 +98,8 @@ private slots:
 
     void switchingTabs_data();
     void switchingTabs();
+    void tabKeysWorkFromAnywhere_data();
+    void tabKeysWorkFromAnywhere();
     void pointerOverStripKeepsChoice_data();
     void pointerOverStripKeepsChoice();
 
@@ -106,6 +115,9 @@ private slots:
     void closingEndsProgram_data();
     void closingEndsProgram();
     void aboutDisablesMainWindow();
+    void aboutTakesTheFocus();
+    void aboutComesForward_data();
+    void aboutComesForward();
 
     void moreOptionsOpen_data();
     void moreOptionsOpen();
@@ -128,6 +140,7 @@ private:
     QLineEdit *box(const char *name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
     QRadioButton *option(const QString &name) const { return find<QRadioButton>(name); }
     QString focusName() const;
+    QWidget *aboutWindow() const;
     QString commandRan() const;
     int tabPicture(int tab) const { return strip()->tabBar()->tabData(tab).toInt(); }
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -143,6 +156,8 @@ private:
 
 void TestMainFrm::init()
 {
+    // A test may show the code pane, which is saved.
+    TemporarySettings::clear();
     m_platform = std::make_unique<FakePlatform>();
     m_window = std::make_unique<MainFrm>(*m_platform);
     m_window->show();
@@ -163,6 +178,16 @@ QString TestMainFrm::focusName() const
     if (focus == strip()->tabBar())
         return strip()->objectName();
     return focus->objectName();
+}
+
+// The About window on screen, if any.
+QWidget *TestMainFrm::aboutWindow() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("aboutFrm") && top->isVisible())
+            return top;
+    }
+    return nullptr;
 }
 
 // Told apart by what each command leaves behind; the title starts filled.
@@ -391,10 +416,18 @@ void TestMainFrm::geometry()
     QFETCH(QRect, pixels);
     QWidget *widget = find(name);
     QVERIFY(widget);
-    // A caption is widened rather than cut; everything else is exact.
-    const bool caption = qobject_cast<QLabel *>(widget) || name.startsWith("optButton");
+    // A caption is widened rather than cut, and a label is as tall as its
+    // line about the same centre, to half a pixel; everything else is exact.
+    const bool label = qobject_cast<QLabel *>(widget) != nullptr;
+    const bool caption = label || name.startsWith("optButton");
     if (caption)
         pixels.setWidth(qMax(pixels.width(), widget->sizeHint().width()));
+    if (label) {
+        const int line = qMax(widget->sizeHint().height(), widget->fontMetrics().height());
+        const int height = qMax(pixels.height(), line);
+        QVERIFY(qAbs(2 * widget->y() + height - (2 * pixels.y() + pixels.height())) <= 1);
+        pixels = QRect(pixels.x(), widget->y(), pixels.width(), height);
+    }
     QCOMPARE(widget->geometry(), pixels);
 }
 
@@ -405,6 +438,100 @@ void TestMainFrm::captionsShownWhole()
           "optButton(2)", "optButton(3)", "optButton(4)", "optButton(5)"}) {
         QWidget *widget = find(name);
         QVERIFY2(widget->width() >= widget->sizeHint().width(), name);
+    }
+}
+
+void TestMainFrm::childrenInsideFrames_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("tab");
+
+    for (const char *frame : {"Frame1", "Frame2", "Frame3"}) {
+        QTest::addRow("%s, message box", frame) << QString::fromLatin1(frame) << 0;
+        QTest::addRow("%s, input box", frame) << QString::fromLatin1(frame) << 1;
+    }
+}
+
+void TestMainFrm::childrenInsideFrames()
+{
+    QFETCH(QString, frame);
+    QFETCH(int, tab);
+    clickTab(tab);
+
+    // What the frame draws of its own, its children left out.
+    QWidget *drawnFrame = find(frame);
+    QImage drawn(drawnFrame->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    drawnFrame->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRect around;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) != 0)
+                around |= QRect(x, y, 1, 1);
+        }
+    }
+
+    const QList<QWidget *> children =
+        drawnFrame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!children.isEmpty());
+    for (const QWidget *child : children) {
+        const QRect place = child->geometry();
+        const auto where = [&](const char *what) {
+            return qPrintable(QStringLiteral("%1 at (%2, %3, %4 x %5) %6")
+                                  .arg(child->objectName())
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(QLatin1String(what)));
+        };
+        QVERIFY2(around.contains(place), where("is not inside the border"));
+        const QRect over = place & drawn.rect();
+        for (int y = over.top(); y <= over.bottom(); ++y) {
+            for (int x = over.left(); x <= over.right(); ++x)
+                QVERIFY2(qAlpha(drawn.pixel(x, y)) == 0, where("lies on the border or caption"));
+        }
+    }
+}
+
+void TestMainFrm::labelsShowWholeLine_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("described");
+
+    // Twips over 15, from the frame.
+    QTest::newRow("Title") << "Label1" << QRect(48, 21, 33, 17);
+    QTest::newRow("Line 1") << "Label2" << QRect(40, 52, 33, 17);
+    QTest::newRow("Line 2") << "Label3" << QRect(40, 83, 33, 11);
+    QTest::newRow("Line 3") << "Label4" << QRect(40, 113, 41, 15);
+    QTest::newRow("The variable:") << "Label5" << QRect(8, 144, 65, 17);
+}
+
+void TestMainFrm::labelsShowWholeLine()
+{
+    QFETCH(QString, label);
+    QFETCH(QRect, described);
+    const QLabel *shown = find<QLabel>(label);
+    QVERIFY(shown);
+    const QRect place = shown->geometry();
+
+    QVERIFY2(place.height() >= shown->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 of a %2-pixel line")
+                            .arg(place.height())
+                            .arg(shown->fontMetrics().height())));
+    QVERIFY(place.width() >= shown->sizeHint().width());
+    // Centres in half pixels: an odd growth cannot be split evenly.
+    const int centre = 2 * place.y() + place.height();
+    const int describedCentre = 2 * described.y() + described.height();
+    QVERIFY2(qAbs(centre - describedCentre) <= 1,
+             qPrintable(QStringLiteral("top %1, height %2").arg(place.y()).arg(place.height())));
+    // Nearer than two pixels to its box, a caption looks joined to it.
+    for (const QWidget *other :
+         shown->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != shown) {
+            QVERIFY2(!place.adjusted(-2, -2, 2, 2).intersects(other->geometry()),
+                     qPrintable(QStringLiteral("touches ") + other->objectName()));
+        }
     }
 }
 
@@ -743,6 +870,76 @@ void TestMainFrm::switchingTabs()
              QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
 }
 
+void TestMainFrm::tabKeysWorkFromAnywhere_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+
+    struct Key
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier},
+    };
+    for (const Key &key : keys) {
+        for (const char *focus : {"tbsEerste", "txtLine1", "txtVar", "cmdCopy", "optButton(2)",
+                                  "optImg(1)", "txtCode"}) {
+            QTest::addRow("%s on %s", key.name, focus)
+                << int(key.key) << int(key.modifiers) << QString::fromLatin1(focus);
+        }
+    }
+}
+
+void TestMainFrm::tabKeysWorkFromAnywhere()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    if (focus == QLatin1String("txtCode"))
+        m_window->findChild<QAction *>(QStringLiteral("mnuCodePane"))->trigger();
+    QWidget *frame1 = find(QStringLiteral("Frame1"));
+    QWidget *frame3 = find(QStringLiteral("Frame3"));
+    const bool inFrame = frame1->isAncestorOf(find(focus)) || frame3->isAncestorOf(find(focus));
+    option(QStringLiteral("optImg(2)"))->click();
+    find(focus)->setFocus();
+    QCOMPARE(focusName(), focus);
+
+    // Two tabs: each of the keys goes to the other one, as a click on it does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(strip()->currentIndex(), 1);
+    QCOMPARE(tabPicture(0), 2);
+    QVERIFY(!frame1->isEnabled());
+    QVERIFY(!frame3->isEnabled());
+    QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
+    QVERIFY(!m_window->ReadDescription().icon.index.has_value());
+    // The focus stays, unless its control went with the frames; then the
+    // keys still reach the window.
+    QWidget *receiver = QApplication::focusWidget();
+    if (inFrame)
+        receiver = m_window.get();
+    else
+        QCOMPARE(focusName(), focus);
+
+    QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(strip()->currentIndex(), 0);
+    QCOMPARE(tabPicture(0), 1);
+    QVERIFY(frame1->isEnabled());
+    QVERIFY(frame3->isEnabled());
+    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QVERIFY(m_platform->calls.isEmpty());
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard,
+             QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
+}
+
 void TestMainFrm::pointerOverStripKeepsChoice_data()
 {
     QTest::addColumn<int>("icon");
@@ -947,14 +1144,67 @@ void TestMainFrm::aboutDisablesMainWindow()
 {
     m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(!m_window->isEnabled());
-    QWidget *about = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("aboutFrm") && top->isVisible())
-            about = top;
-    }
+    QWidget *about = aboutWindow();
     QVERIFY(about);
     QVERIFY(about->close());
     QVERIFY(m_window->isEnabled());
+}
+
+void TestMainFrm::aboutTakesTheFocus()
+{
+    box("txtLine1")->setFocus();
+    m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = aboutWindow();
+    QVERIFY(about);
+    QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!about->isVisible());
+    QVERIFY(m_window->isEnabled());
+}
+
+void TestMainFrm::aboutComesForward_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("main window activated") << "activate";
+    QTest::newRow("click on a text box") << "txtTitle";
+    QTest::newRow("click on the tab strip") << "tbsEerste";
+    QTest::newRow("click on a frame") << "Frame2";
+    QTest::newRow("click on the menu bar") << "menu bar";
+}
+
+void TestMainFrm::aboutComesForward()
+{
+    QFETCH(QString, how);
+    m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QWidget *about = aboutWindow();
+    QVERIFY(about);
+    QTRY_VERIFY(about->isActiveWindow());
+
+    if (how == QLatin1String("activate")) {
+        QSignalSpy focused(qApp, &QGuiApplication::focusWindowChanged);
+        m_window->activateWindow();
+        const auto mainFocused = [&] {
+            for (const QList<QVariant> &change : focused) {
+                if (change.value(0).value<QWindow *>() == m_window->windowHandle())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(mainFocused());
+    } else {
+        // Another program's window has the focus when the user clicks.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QWidget *clicked = how == QLatin1String("menu bar") ? m_window->menuBar() : find(how);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QTRY_VERIFY(about->isActiveWindow());
+    QVERIFY(!m_window->isEnabled());
+    QVERIFY(about->close());
 }
 
 void TestMainFrm::moreOptionsOpen_data()

@@ -1,0 +1,22 @@
+// A frame as the language draws one: its border runs through the middle of
+// its caption, so controls placed by a layout made for such frames sit inside
+// it. Fusion and others draw the caption above the border instead, and the
+// layout's top row would lie on the line.
+#pragma once
+
+#include <QGroupBox>
+
+namespace tasvorin {
+
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit Frame(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace tasvorin
