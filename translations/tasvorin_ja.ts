@@ -95,11 +95,11 @@ Example, in Vim: select the lines with V, press : and type
     </message>
     <message>
         <source>%1 has a number where text belongs</source>
-        <translation>%1に、テキストを置く所に数値があります</translation>
+        <translation>%1に、テキストではなく数値が指定されています</translation>
     </message>
     <message>
         <source>%1 has text where a number belongs</source>
-        <translation>%1に、数値を置く所にテキストがあります</translation>
+        <translation>%1に、数値ではなくテキストが指定されています</translation>
     </message>
     <message>
         <source>%1 does not fit a Long</source>
@@ -283,7 +283,7 @@ Example, in Vim: select the lines with V, press : and type
     </message>
     <message>
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
-        <translation>Tasvorin はこの呼び出しを読み込めません: %1 (%2 行目、%3 桁目)。</translation>
+        <translation>Tasvorin はこの呼び出しを読み込めません: %1 (%2 行、%3 列)。</translation>
     </message>
 </context>
 <context>
