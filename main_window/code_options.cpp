@@ -1,5 +1,6 @@
 #include "code_options.h"
 
+#include "accessibility.h"
 #include "app_settings.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ QString DialectName(Dialect dialect)
 {
     for (const Choice<Dialect> &choice : kDialects) {
         if (choice.value == dialect)
-            return QString::fromLatin1(choice.caption).remove(QLatin1Char('&'));
+            return SpokenName(CodeOptions::tr(choice.caption));
     }
     return {};
 }

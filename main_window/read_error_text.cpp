@@ -272,8 +272,8 @@ QString ReadErrorText(const ReadError &error)
         if (sentence.fault == error.fault)
             what = Filled(sentence, error);
     }
-    return QCoreApplication::translate(kContext, "Tasvorin cannot read this call: %1 (line %2, "
-                                                 "column %3).")
+    return QCoreApplication::translate("ReadError", "Tasvorin cannot read this call: %1 (line %2, "
+                                                    "column %3).")
         .arg(what, QString::number(error.line), QString::number(error.column));
 }
 

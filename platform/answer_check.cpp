@@ -8,8 +8,6 @@
 namespace tasvorin {
 namespace {
 
-constexpr char kContext[] = "AnswerCheck";
-
 // Types whose answer is text here: formula (0), range, error value, array.
 constexpr std::int32_t kTakenAsText = kInputText | kInputRange | kInputError | kInputArray;
 
@@ -40,17 +38,17 @@ QString AnswerRefusal(std::int32_t type, const QString &answer)
     if ((number && IsNumber(answer)) || (logical && IsLogical(answer)))
         return {};
     if (number && logical)
-        return QCoreApplication::translate(kContext, "Enter a number, TRUE or FALSE.");
+        return QCoreApplication::translate("AnswerCheck", "Enter a number, TRUE or FALSE.");
     if (number)
-        return QCoreApplication::translate(kContext, "Enter a number.");
-    return QCoreApplication::translate(kContext, "Enter TRUE or FALSE.");
+        return QCoreApplication::translate("AnswerCheck", "Enter a number.");
+    return QCoreApplication::translate("AnswerCheck", "Enter TRUE or FALSE.");
 }
 
 QString AnswerNote(std::int32_t type)
 {
     if ((type & kInputText) != 0 || (type != kInputFormula && (type & kTakenAsText) == 0))
         return {};
-    return QCoreApplication::translate(kContext,
+    return QCoreApplication::translate("AnswerCheck",
                                        "There is no workbook here: a formula, a range or an "
                                        "array is taken as text.");
 }

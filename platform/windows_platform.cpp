@@ -1,6 +1,7 @@
 #include "windows_platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -53,10 +54,11 @@ QString SystemMessage(DWORD error)
 
 void SayNotShown(DWORD error)
 {
-    QString text = QStringLiteral("Windows could not show the message box.");
+    QString text = QCoreApplication::translate("tasvorin::WindowsPlatform",
+                                               "Windows could not show the message box.");
     if (error != ERROR_SUCCESS) {
-        text +=
-            QStringLiteral(" ") + SystemMessage(error) + QStringLiteral(" (error %1)").arg(error);
+        text += QStringLiteral(" ") + SystemMessage(error) +
+                QCoreApplication::translate("tasvorin::WindowsPlatform", " (error %1)").arg(error);
     }
     QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Tasvorin"), text);
 }

@@ -1,6 +1,9 @@
 // Every language's texts in the three windows: each fits the room its
-// control has, and each menu and window keeps its access keys apart.
+// control has, and each menu and window keeps its access keys apart. The
+// messages put together from parts read as one sentence of the language.
 #include "about_frm.h"
+#include "answer_check.h"
+#include "dialog_description.h"
 #include "fake_platform.h"
 #include "language.h"
 #include "main_frm.h"
@@ -243,6 +246,9 @@ private slots:
     void accessKeysApart();
     void textBoxesNamedAsSpoken_data();
     void textBoxesNamedAsSpoken();
+    void readingCodeSaysItInLanguage_data();
+    void readingCodeSaysItInLanguage();
+    void answerRefusedInLanguage();
 
 private:
     // Builds window in language, English when it is empty.
@@ -394,6 +400,70 @@ void TestTranslations::textBoxesNamedAsSpoken()
         QVERIFY2(!name.isEmpty() && !name.contains(marks) && name == name.trimmed(),
                  qPrintable(QStringLiteral("\"%1\" for \"%2\"").arg(name, label->text())));
     }
+}
+
+void TestTranslations::readingCodeSaysItInLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+
+    // Dialect names are the menu's captions without their access keys.
+    const QString popup = QStringLiteral("WshShell.Popup \"Done\", 5");
+    QTest::newRow("de, dialect changed")
+        << "de" << popup
+        << "Der Code ruft WScript.Shell Popup auf, das Tasvorin nur in VB6, VBA und twinBASIC "
+           "oder VBScript schreibt: Der Dialekt ist jetzt VB6, VBA und twinBASIC.";
+    QTest::newRow("ja, dialect changed")
+        << "ja" << popup
+        << "コードが呼び出している WScript.Shell Popup は、Tasvorin では VB6、VBA、twinBASIC "
+           "または VBScript でしか書けません。言語を VB6、VBA、twinBASIC に切り替えました。";
+    QTest::newRow("de, argument refused")
+        << "de"
+        << R"(x = MsgBox("Hi", "Hello"))"
+        << "Tasvorin kann diesen Aufruf nicht lesen: Der Stil enthält Text, wo eine Zahl "
+           "hingehört (Zeile 1, Spalte 18).";
+    QTest::newRow("fr, argument refused")
+        << "fr"
+        << R"(x = MsgBox("Hi", "Hello"))"
+        << "Tasvorin ne peut pas lire cet appel : le style contient du texte là où il faut un "
+           "nombre (ligne 1, colonne 18).";
+    QTest::newRow("de, no text") << "de" << QString()
+                                 << "Tasvorin kann die Zwischenablage nicht lesen: Sie enthält "
+                                    "keinen Text.";
+}
+
+// Read with VB.NET as the dialect, so that Popup brings its own.
+void TestTranslations::readingCodeSaysItInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+
+    const std::unique_ptr<QWidget> window = build(Windows()[0], language);
+    QVERIFY(window);
+    window->findChild<QAction *>(QStringLiteral("mnuDialectVbNet"))->trigger();
+    m_platform.calls.clear();
+    m_platform.clipboard = clipboard;
+    window->findChild<QAction *>(QStringLiteral("mnuReadCode"))->trigger();
+
+    QStringList shown;
+    for (const FakePlatform::Call &call : m_platform.calls) {
+        if (call.kind == FakePlatform::Call::MessageBox)
+            shown << call.prompt;
+    }
+    QCOMPARE(shown, QStringList{message});
+}
+
+// Excel's own words TRUE and FALSE are what the box takes in every language.
+void TestTranslations::answerRefusedInLanguage()
+{
+    QVERIFY(build(Windows()[1], QStringLiteral("de")));
+    QCOMPARE(AnswerRefusal(kInputNumber | kInputLogical, QStringLiteral("ja")),
+             QStringLiteral("Geben Sie eine Zahl, TRUE oder FALSE ein."));
+    QCOMPARE(AnswerNote(kInputRange),
+             QStringLiteral("Hier gibt es keine Arbeitsmappe: Eine Formel, ein Bereich oder eine "
+                            "Matrix wird als Text übernommen."));
 }
 
 QTEST_MAIN(TestTranslations)

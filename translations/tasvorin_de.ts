@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>Geben Sie eine Zahl, TRUE oder FALSE ein.</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>Geben Sie TRUE oder FALSE ein.</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>Hier gibt es keine Arbeitsmappe: Eine Formel, ein Bereich oder eine Matrix wird als Text übernommen.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 Beschreiben Sie das Dialogfeld im Fenster; Kopieren legt seine Zeile in die Zwischenablage.</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin benötigt eine grafische Anzeige, es wurde aber keine gefunden: Starten Sie es in einer Desktopsitzung, oder starten Sie eine virtuelle mit &apos;Xvfb :99 &amp;&apos; und führen Sie es mit DISPLAY=:99 aus.</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>Kopieren schreibt den Code auch in die Standardausgabe und beendet das Programm mit Status 0; jedes andere Beenden schreibt nichts und endet mit Status 1.
-Beispiel in Vim: :r !tasvorin --stdout</translation>
+Beispiel in Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>Liest zuerst einen MsgBox- oder InputBox-Aufruf aus der Standardeingabe in das Formular und arbeitet dann wie --stdout.
-Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>Der Text enthält keinen MsgBox- oder InputBox-Aufruf</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>Tasvorin benötigt eine grafische Anzeige, es wurde aber keine gefunden: Starten Sie es in einer Desktopsitzung, oder starten Sie eine virtuelle mit &apos;Xvfb :99 &amp;&apos; und führen Sie es mit DISPLAY=:99 aus.</translation>
+        <source>a string has no closing quote</source>
+        <translation>Einer Zeichenfolge fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>Der Text endet mitten im Aufruf</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>Die Zeile endet mitten im Aufruf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>„%1“ steht an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>Dem Aufruf fehlt der Prompt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>„%1“ braucht hier seine Argumente in Klammern</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 hat kein Argument namens %2</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>Auf ein benanntes Argument folgt eines ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 nimmt höchstens %2 Argumente an</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1 enthält eine Zahl, wo Text hingehört</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1 enthält Text, wo eine Zahl hingehört</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1 passt nicht in einen Long</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1 verknüpft Text mit Or</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1 verkettet eine Zahl mit Text</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1 addiert eine Zahl zu Text</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1 addiert Text zu einer Zahl</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1 setzt ein Minus vor Text</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>Die Klammern sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1 ruft die Funktion %2 auf</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1 verwendet die Variable %2</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1 verwendet %2, einen Rückgabewert von MsgBox</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 braucht einen Zeichencode in Klammern</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 braucht eine Zahl, keinen Text</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1 verwendet %2; dieses Zeichen hängt von der Codepage ab, ChrW benennt es eindeutig</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1 verwendet %2, was kein Zeichencode ist</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1 konvertiert in %2; Tasvorin liest CType nur nach MsgBoxStyle</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1 verwendet „%2“, keine ganze Zahl, die Tasvorin liest</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1 verwendet „%2“, was nicht in einen Long passt</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1 verwendet „%2“, was VB6 und VB.NET verschieden lesen; hängen Sie &amp; an, damit es ein Long wird</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>Die Hilfedatei ist ohne Kontextnummer angegeben</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>Die Kontextnummer ist ohne Hilfedatei angegeben</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>Der Stil %1 ist negativ</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>Der Stil %1 enthält Flags, die Tasvorin nicht kennt (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>Der Schaltflächencode %1 des Stils ist keine Schaltflächengruppe von MsgBox</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>Der Symbolcode %1 des Stils ist kein Symbol von MsgBox</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>Der Stil macht Schaltfläche %1 zur Standardschaltfläche, das Feld zeigt aber %2</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>Die Wartezeit in Sekunden, %1, ist negativ</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>Der Typ %1 ist keine Summe der Typen, die Application.InputBox kennt</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1 enthält einen Wert einer anderen Enumeration</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>Der Hilfenavigator ist nicht HelpNavigator.TopicId, der einzige, den Tasvorin liest</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>Der Prompt</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>Der Stil</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>Der Titel</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>Die Hilfedatei</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>Die Kontextnummer</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>Der Standardtext</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>Die X-Position</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>Die Y-Position</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>Die Wartezeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>Der Typ</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>Die Schaltflächenangabe</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>Das Symbol</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>Die Standardschaltfläche</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>Die Optionsangabe</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>Die Hilfedatei bzw. Hilfe-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>Der Hilfenavigator</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>Tasvorin kann diesen Aufruf nicht lesen: %1 (Zeile %2, Spalte %3).</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>ASCII-&amp;Safe Text</source>
         <translation>ASCII-&amp;sicherer Text</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 Zeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>Tasvorin kann die Zwischenablage nicht lesen: Sie enthält keinen Text.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>Tasvorin kann diesen Aufruf nicht lesen: Der Name seiner Variablen enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>&amp;Lizenzen...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>Der Code ruft %1 auf, das Tasvorin nur in %2 schreibt: Der Dialekt ist jetzt %3.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>Give the help file too, or clear the context number.</source>
         <translation>Geben Sie auch die Hilfedatei an, oder leeren Sie die Kontextnummer.</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>MsgBox und InputBox von VB.NET nehmen keine Hilfedatei an.</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1 nimmt nur eine ganze Zahl von -2147483648 bis 2147483647 an; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 gibt es nur in %2; wählen Sie den Dialekt unter Optionen &gt; Dialekt.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>F&amp;unktion:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>Sch&amp;ließen nach (Sekunden):</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0: wartet auf eine Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>Ty&amp;p:</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2: Text</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 Formel, 1 Zahl, 2 Text, 4 Wahrheitswert, 8 Bereich, 16 Fehlerwert, 64 Matrix; addieren Sie die Werte, um mehrere zuzulassen.</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>&amp;X-Position (Punkt):</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>&amp;Y-Position (Punkt):</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>Die Sekunden müssen eine ganze Zahl von 0 bis 2147483647 sein.</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>Der Typ muss 0 oder eine Summe aus 1, 2, 4, 8, 16 und 64 sein.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Beispiel in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>TITEL EINGEBEN</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>Windows konnte das Meldungsfeld nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (Fehler %1)</translation>
     </message>
 </context>
 </TS>

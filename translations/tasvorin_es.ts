@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>Escriba un número, TRUE o FALSE.</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Escriba un número.</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>Escriba TRUE o FALSE.</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>Aquí no hay ningún libro: una fórmula, un rango o una matriz se toma como texto.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 Describa el cuadro de diálogo en la ventana; Copiar pone su línea en el Portapapeles.</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin necesita una pantalla gráfica y no se encontró ninguna: ejecútelo desde una sesión de escritorio, o inicie una virtual con &apos;Xvfb :99 &amp;&apos; y ejecútelo con DISPLAY=:99.</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>Copiar también escribe el código en la salida estándar y termina el programa con el estado 0; salir de cualquier otro modo no escribe nada y lo termina con el estado 1.
-Ejemplo, en Vim: :r !tasvorin --stdout</translation>
+Ejemplo, en Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>Primero lee en el formulario una llamada a MsgBox o InputBox de la entrada estándar y después funciona como --stdout.
-Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>el texto no contiene ninguna llamada a MsgBox o InputBox</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>Tasvorin necesita una pantalla gráfica y no se encontró ninguna: ejecútelo desde una sesión de escritorio, o inicie una virtual con &apos;Xvfb :99 &amp;&apos; y ejecútelo con DISPLAY=:99.</translation>
+        <source>a string has no closing quote</source>
+        <translation>una cadena no tiene comillas de cierre</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>el texto termina dentro de la llamada</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>la línea termina dentro de la llamada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>«%1» está fuera de lugar</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>la llamada no tiene mensaje</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>«%1» necesita aquí sus argumentos entre paréntesis</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 no tiene ningún argumento llamado %2</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>un argumento sin nombre sigue a uno con nombre</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 admite como máximo %2 argumentos</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1 contiene un número donde corresponde texto</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1 contiene texto donde corresponde un número</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1 no cabe en un Long</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1 combina texto con Or</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1 concatena un número con texto</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1 suma un número a texto</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1 suma texto a un número</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1 pone un signo menos delante de texto</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>los paréntesis se anidan en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1 llama a la función %2</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1 usa la variable %2</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1 usa %2, una respuesta de MsgBox</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 necesita un código de carácter entre paréntesis</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 necesita un número, no texto</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1 usa %2, cuyo carácter depende de la página de códigos; ChrW lo designa</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1 usa %2, que no es un código de carácter</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1 convierte a %2; Tasvorin solo lee CType a MsgBoxStyle</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1 usa «%2», que no es un número entero que Tasvorin lea</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1 usa «%2», que no cabe en un Long</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1 usa «%2», que VB6 y VB.NET leen de forma distinta; añada &amp; para que sea un Long</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>el archivo de ayuda viene sin número de contexto</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>el número de contexto viene sin archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>el estilo %1 es negativo</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>el estilo %1 contiene indicadores que Tasvorin no conoce (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>el código de botones %1 del estilo no es un conjunto de botones de MsgBox</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>el código de icono %1 del estilo no es un icono de MsgBox</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>el estilo hace predeterminado el botón %1, pero el cuadro muestra %2</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>los segundos de espera, %1, son negativos</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>el tipo %1 no es una suma de los tipos que conoce Application.InputBox</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1 contiene un valor de otra enumeración</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>el navegador de ayuda no es HelpNavigator.TopicId, el único que lee Tasvorin</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>el mensaje</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>el estilo</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>el título</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>el archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>el número de contexto</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>el texto predeterminado</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>la posición X</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>la posición Y</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>el tiempo de espera en segundos</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>el tipo</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>el conjunto de botones</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>el icono</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>el botón predeterminado</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>el conjunto de opciones</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>el archivo o botón de ayuda</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>el navegador de ayuda</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>Tasvorin no puede leer esta llamada: %1 (línea %2, columna %3).</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>ASCII-&amp;Safe Text</source>
         <translation>&amp;Texto solo ASCII</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 caracteres)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>Tasvorin no puede leer el Portapapeles: no contiene texto.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>Tasvorin no puede leer esta llamada: el nombre de su variable contiene un salto de línea.</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>&amp;Licencias...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>El código llama a %1, que Tasvorin solo escribe en %2: el dialecto es ahora %3.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>Give the help file too, or clear the context number.</source>
         <translation>Indique también el archivo de ayuda, o borre el número de contexto.</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>MsgBox e InputBox de VB.NET no admiten archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1 solo admite un número entero de -2147483648 a 2147483647; el valor no cambia.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 solo se escribe en %2; elija ese dialecto en Opciones &gt; Dialecto.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>F&amp;unción:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>Ce&amp;rrar tras (segundos):</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0: espera a un botón</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>Ti&amp;po:</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2: texto</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 fórmula, 1 número, 2 texto, 4 valor lógico, 8 rango, 16 error, 64 matriz; súmelos para admitir varios.</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>Posición &amp;X (puntos):</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>Posición &amp;Y (puntos):</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>Los segundos deben ser un número entero de 0 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>El tipo debe ser 0 o una suma de 1, 2, 4, 8, 16 y 64.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Ejemplo, en Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>ESCRIBA UN TÍTULO</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>Windows no pudo mostrar el cuadro de mensaje.</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (error %1)</translation>
     </message>
 </context>
 </TS>

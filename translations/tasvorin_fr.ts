@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>Saisissez un nombre, TRUE ou FALSE.</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>Saisissez TRUE ou FALSE.</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>Il n&apos;y a pas de classeur ici : une formule, une plage ou une matrice est prise comme texte.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 Décrivez la boîte de dialogue dans la fenêtre ; Copier place sa ligne dans le Presse-papiers.</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun : lancez-le depuis une session de bureau, ou démarrez-en un virtuel avec &apos;Xvfb :99 &amp;&apos; et lancez-le avec DISPLAY=:99.</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>Copier écrit aussi le code sur la sortie standard et termine le programme avec le code 0 ; le quitter autrement n&apos;écrit rien et le termine avec le code 1.
-Exemple, dans Vim : :r !tasvorin --stdout</translation>
+Exemple, dans Vim : :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>Lit d&apos;abord un appel MsgBox ou InputBox sur l&apos;entrée standard dans le formulaire, puis fonctionne comme --stdout.
-Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>le texte ne contient aucun appel MsgBox ou InputBox</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>Tasvorin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun : lancez-le depuis une session de bureau, ou démarrez-en un virtuel avec &apos;Xvfb :99 &amp;&apos; et lancez-le avec DISPLAY=:99.</translation>
+        <source>a string has no closing quote</source>
+        <translation>une chaîne n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>le texte se termine au milieu de l&apos;appel</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>la ligne se termine au milieu de l&apos;appel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>« %1 » n&apos;est pas à sa place</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>l&apos;appel n&apos;a pas de message</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>« %1 » demande ici ses arguments entre parenthèses</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 n&apos;a pas d&apos;argument nommé %2</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>un argument sans nom suit un argument nommé</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 accepte au plus %2 arguments</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1 contient un nombre là où il faut du texte</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1 contient du texte là où il faut un nombre</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1 ne tient pas dans un Long</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1 combine du texte avec Or</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1 concatène un nombre à du texte</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1 ajoute un nombre à du texte</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1 ajoute du texte à un nombre</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1 place un signe moins devant du texte</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>les parenthèses sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1 appelle la fonction %2</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1 utilise la variable %2</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1 utilise %2, une réponse de MsgBox</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 demande un code de caractère entre parenthèses</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 demande un nombre, pas du texte</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1 utilise %2, dont le caractère dépend de la page de codes ; ChrW le désigne</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1 utilise %2, qui n&apos;est pas un code de caractère</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1 convertit en %2 ; Tasvorin ne lit CType que vers MsgBoxStyle</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1 utilise « %2 », qui n&apos;est pas un nombre entier que Tasvorin lit</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1 utilise « %2 », qui ne tient pas dans un Long</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1 utilise « %2 », que VB6 et VB.NET lisent différemment ; ajoutez &amp; pour en faire un Long</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>le fichier d&apos;aide est donné sans numéro de contexte</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>le numéro de contexte est donné sans fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>le style %1 est négatif</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>le style %1 contient des indicateurs que Tasvorin ne connaît pas (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>le code de boutons %1 du style n&apos;est pas un jeu de boutons de MsgBox</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>le code d&apos;icône %1 du style n&apos;est pas une icône de MsgBox</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>le style fait du bouton %1 le bouton par défaut, mais la boîte en affiche %2</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>le délai en secondes, %1, est négatif</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>le type %1 n&apos;est pas une somme des types que connaît Application.InputBox</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1 contient une valeur d&apos;une autre énumération</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>le navigateur d&apos;aide n&apos;est pas HelpNavigator.TopicId, le seul que Tasvorin lit</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>le message</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>le style</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>le titre</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>le fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>le numéro de contexte</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>le texte par défaut</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>la position X</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>la position Y</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>le délai en secondes</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>le type</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>le jeu de boutons</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>l&apos;icône</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>le bouton par défaut</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>le jeu d&apos;options</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>le fichier d&apos;aide ou bouton Aide</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>le navigateur d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>Tasvorin ne peut pas lire cet appel : %1 (ligne %2, colonne %3).</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>ASCII-&amp;Safe Text</source>
         <translation>&amp;Texte ASCII uniquement</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 caractères)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>Stop</source>
         <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>Tasvorin ne peut pas lire le Presse-papiers : il ne contient pas de texte.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>Tasvorin ne peut pas lire cet appel : le nom de sa variable contient un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>&amp;Licences...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>Le code appelle %1, que Tasvorin n&apos;écrit qu&apos;en %2 : le dialecte est désormais %3.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>Give the help file too, or clear the context number.</source>
         <translation>Indiquez aussi le fichier d&apos;aide, ou effacez le numéro de contexte.</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>MsgBox et InputBox de VB.NET ne prennent pas de fichier d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1 n&apos;accepte qu&apos;un nombre entier de -2147483648 à 2147483647 ; la valeur reste inchangée.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 ne s&apos;écrit qu&apos;en %2 ; choisissez ce dialecte sous Options &gt; Dialecte.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>Fo&amp;nction :</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>F&amp;ermer après (secondes) :</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0 : attend un bouton</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>Ty&amp;pe :</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2 : texte</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 formule, 1 nombre, 2 texte, 4 valeur logique, 8 plage, 16 erreur, 64 matrice ; additionnez-les pour en accepter plusieurs.</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>Position &amp;X (points) :</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>Position &amp;Y (points) :</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>Les secondes doivent être un nombre entier de 0 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>Le type doit être 0 ou une somme de 1, 2, 4, 8, 16 et 64.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Exemple, dans Vim : :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>SAISIR UN TITRE</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>Windows n&apos;a pas pu afficher la boîte de message.</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (erreur %1)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>数値、TRUE、FALSE のいずれかを入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>TRUE または FALSE を入力してください。</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>ここにはブックがありません。数式、セル範囲、配列は文字列として扱われます。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 ウィンドウでダイアログを指定すると、[コピー] でその行がクリップボードに入ります。</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin にはグラフィカル ディスプレイが必要ですが、見つかりませんでした。デスクトップ セッションから実行するか、&apos;Xvfb :99 &amp;&apos; で仮想ディスプレイを起動し、DISPLAY=:99 を指定して実行してください。</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>[コピー] でコードを標準出力にも書き、状態 0 でプログラムを終了します。ほかの方法で終了すると何も書かず、状態 1 で終了します。
-例 (Vim): :r !tasvorin --stdout</translation>
+例 (Vim): :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>最初に標準入力から MsgBox または InputBox の呼び出しをフォームに読み込み、その後は --stdout と同じように動作します。
-例 (Vim): :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+例 (Vim): V で行を選択し、: を押して次のように入力します
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>テキストに MsgBox または InputBox の呼び出しがありません</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>Tasvorin にはグラフィカル ディスプレイが必要ですが、見つかりませんでした。デスクトップ セッションから実行するか、&apos;Xvfb :99 &amp;&apos; で仮想ディスプレイを起動し、DISPLAY=:99 を指定して実行してください。</translation>
+        <source>a string has no closing quote</source>
+        <translation>文字列に閉じる引用符がありません</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>呼び出しの途中でテキストが終わっています</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>呼び出しの途中で行が終わっています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>「%1」の位置が正しくありません</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>呼び出しにプロンプトがありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>ここでは「%1」の引数をかっこで囲む必要があります</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 に %2 という名前の引数はありません</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>名前付き引数の後に名前のない引数があります</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 の引数は %2 個までです</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1に、テキストではなく数値が指定されています</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1に、数値ではなくテキストが指定されています</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1が Long の範囲に収まりません</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1でテキストを Or で結合しています</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1で数値をテキストに連結しています</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1で数値をテキストに加算しています</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1でテキストを数値に加算しています</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1でテキストの前にマイナスが付いています</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>かっこの入れ子が %1 レベルを超えています</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1で関数 %2 を呼び出しています</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1で変数 %2 を使っています</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1で MsgBox の戻り値 %2 を使っています</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 にはかっこで囲んだ文字コードが必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 にはテキストではなく数値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1で %2 を使っていますが、その文字はコード ページによって変わります。ChrW なら文字が決まります</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1で %2 を使っていますが、これは文字コードではありません</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1で %2 に変換しています。Tasvorin が読み込めるのは MsgBoxStyle への CType だけです</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1で「%2」を使っていますが、これは Tasvorin が読み込める整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1で「%2」を使っていますが、これは Long の範囲に収まりません</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1で「%2」を使っていますが、VB6 と VB.NET では読み方が異なります。Long にするには &amp; を付けてください</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>ヘルプ ファイルにコンテキスト番号が指定されていません</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>コンテキスト番号にヘルプ ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>スタイル %1 が負の値です</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>スタイル %1 に Tasvorin が知らないフラグが含まれています (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>スタイルのボタン コード %1 は MsgBox のボタンの組み合わせではありません</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>スタイルのアイコン コード %1 は MsgBox のアイコンではありません</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>スタイルではボタン %1 が既定ですが、ボックスに表示されるボタンは %2 個です</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>待ち時間の秒数 %1 が負の値です</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>種類 %1 は Application.InputBox の種類を足した値ではありません</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1に別の列挙型の値があります</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>ヘルプ ナビゲーターが、Tasvorin が読み込める HelpNavigator.TopicId ではありません</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>プロンプト</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>ヘルプ ファイル</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>コンテキスト番号</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>既定のテキスト</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>X 座標</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>Y 座標</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>待ち時間の秒数</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>既定のボタン</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>ヘルプ ファイルまたは [ヘルプ] ボタン</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>ヘルプ ナビゲーター</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>Tasvorin はこの呼び出しを読み込めません: %1 (%2 行、%3 列)。</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
         <source>ASCII-&amp;Safe Text</source>
         <translation>ASCII 文字のみ(&amp;S)</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> または </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 文字)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     <message>
         <source>Stop</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>Tasvorin はクリップボードを読み込めません: テキストが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>Tasvorin はこの呼び出しを読み込めません: 変数名に改行が含まれています。</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>ライセンス(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>コードが呼び出している %1 は、Tasvorin では %2 でしか書けません。言語を %3 に切り替えました。</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
         <source>Give the help file too, or clear the context number.</source>
         <translation>ヘルプ ファイルも指定するか、コンテキスト番号を空にしてください。</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>VB.NET の MsgBox と InputBox にはヘルプ ファイルを指定できません。</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1には -2147483648 から 2147483647 までの整数しか指定できません。値は変更されません。</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 は %2 でしか書けません。[オプション] の [言語] で選択してください。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>関数</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>関数(&amp;U):</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>閉じるまでの秒数(&amp;L):</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0: ボタンが押されるまで待つ</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>種類(&amp;P):</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2: 文字列</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 数式、1 数値、2 文字列、4 論理値、8 セル範囲、16 エラー値、64 配列。複数を受け付けるには値を合計します。</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>X 座標 (ポイント)(&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>Y 座標 (ポイント)(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>秒数は 0 から 2147483647 までの整数で指定してください。</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>種類は 0 か、1、2、4、8、16、64 を足した値で指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     <message>
         <source>ENTER TITLE</source>
         <translation>タイトルの入力</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>Windows はメッセージ ボックスを表示できませんでした。</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (エラー %1)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>Voer een getal, TRUE of FALSE in.</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Voer een getal in.</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>Voer TRUE of FALSE in.</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>Hier is geen werkmap: een formule, een bereik of een matrix wordt als tekst genomen.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 Beschrijf het dialoogvenster in het venster; Kopiëren zet de regel op het Klembord.</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin heeft een grafisch beeldscherm nodig en er is er geen gevonden: start het vanuit een desktopsessie, of start een virtueel scherm met &apos;Xvfb :99 &amp;&apos; en voer het uit met DISPLAY=:99.</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>Kopiëren schrijft de code ook naar de standaarduitvoer en beëindigt het programma met status 0; op een andere manier afsluiten schrijft niets en eindigt met status 1.
-Voorbeeld, in Vim: :r !tasvorin --stdout</translation>
+Voorbeeld, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>Leest eerst een MsgBox- of InputBox-aanroep van de standaardinvoer in het formulier en werkt daarna als --stdout.
-Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>de tekst bevat geen MsgBox- of InputBox-aanroep</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>Tasvorin heeft een grafisch beeldscherm nodig en er is er geen gevonden: start het vanuit een desktopsessie, of start een virtueel scherm met &apos;Xvfb :99 &amp;&apos; en voer het uit met DISPLAY=:99.</translation>
+        <source>a string has no closing quote</source>
+        <translation>een tekenreeks heeft geen afsluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>de tekst eindigt midden in de aanroep</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>de regel eindigt midden in de aanroep</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>&apos;%1&apos; staat op de verkeerde plaats</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>de aanroep heeft geen prompt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>&apos;%1&apos; heeft hier zijn argumenten tussen haakjes nodig</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 heeft geen argument met de naam %2</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>een argument zonder naam volgt op een benoemd argument</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 accepteert hoogstens %2 argumenten</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 staat er twee keer</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1 bevat een getal waar tekst hoort</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1 bevat tekst waar een getal hoort</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1 past niet in een Long</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1 combineert tekst met Or</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1 voegt een getal samen met tekst</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1 telt een getal op bij tekst</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1 telt tekst op bij een getal</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1 zet een minteken voor tekst</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>de haakjes zijn dieper dan %1 niveaus genest</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1 roept de functie %2 aan</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1 gebruikt de variabele %2</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1 gebruikt %2, een antwoord van MsgBox</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 heeft een tekencode tussen haakjes nodig</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 heeft een getal nodig, geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1 gebruikt %2, waarvan het teken van de codetabel afhangt; ChrW benoemt het</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1 gebruikt %2, wat geen tekencode is</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1 converteert naar %2; Tasvorin leest CType alleen naar MsgBoxStyle</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1 gebruikt &apos;%2&apos;, geen geheel getal dat Tasvorin leest</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1 gebruikt &apos;%2&apos;, dat niet in een Long past</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1 gebruikt &apos;%2&apos;, dat VB6 en VB.NET verschillend lezen; voeg &amp; toe om er een Long van te maken</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>het Help-bestand staat er zonder contextnummer</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>het contextnummer staat er zonder Help-bestand</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>de stijl %1 is negatief</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>de stijl %1 bevat vlaggen die Tasvorin niet kent (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>de knopcode %1 van de stijl is geen knoppenset van MsgBox</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>de pictogramcode %1 van de stijl is geen pictogram van MsgBox</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>de stijl maakt knop %1 de standaardknop, maar het venster toont er %2</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>de wachttijd in seconden, %1, is negatief</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>het type %1 is geen som van de typen die Application.InputBox kent</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1 bevat een waarde van een andere opsomming</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>de Help-navigator is niet HelpNavigator.TopicId, de enige die Tasvorin leest</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>de prompt</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>de stijl</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>de titel</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>het Help-bestand</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>het contextnummer</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>de standaardtekst</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>de X-positie</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>de Y-positie</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>de wachttijd in seconden</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>het type</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>de knoppenset</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>het pictogram</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>de standaardknop</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>de optieset</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>het Help-bestand of de Help-knop</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>de Help-navigator</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>Tasvorin kan deze aanroep niet lezen: %1 (regel %2, kolom %3).</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>ASCII-&amp;Safe Text</source>
         <translation>&amp;Tekst alleen in ASCII</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> of </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 tekens)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licenties</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>Tasvorin kan het Klembord niet lezen: het bevat geen tekst.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>Tasvorin kan deze aanroep niet lezen: de naam van de variabele bevat een regeleinde.</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>&amp;Licenties...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>De code roept %1 aan, dat Tasvorin alleen in %2 schrijft: het dialect is nu %3.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>Give the help file too, or clear the context number.</source>
         <translation>Geef ook het Help-bestand op, of wis het contextnummer.</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>MsgBox en InputBox van VB.NET nemen geen Help-bestand aan.</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1 accepteert alleen een geheel getal van -2147483648 tot 2147483647; de waarde blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 bestaat alleen in %2; kies dat dialect onder Opties &gt; Dialect.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Functie</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>F&amp;unctie:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>S&amp;luiten na (seconden):</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0: wacht op een knop</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>Ty&amp;pe:</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2: tekst</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 formule, 1 getal, 2 tekst, 4 logische waarde, 8 bereik, 16 fout, 64 matrix; tel ze op om er meer toe te staan.</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>&amp;X-positie (punten):</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>&amp;Y-positie (punten):</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>De seconden moeten een geheel getal van 0 tot 2147483647 zijn.</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>Het type moet 0 of een som van 1, 2, 4, 8, 16 en 64 zijn.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Voorbeeld, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>TITEL INVOEREN</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>Windows kon het berichtvenster niet weergeven.</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (fout %1)</translation>
     </message>
 </context>
 </TS>

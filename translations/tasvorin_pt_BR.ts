@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>Digite um número, TRUE ou FALSE.</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Digite um número.</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>Digite TRUE ou FALSE.</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>Não há pasta de trabalho aqui: uma fórmula, um intervalo ou uma matriz é tratado como texto.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 Descreva a caixa de diálogo na janela; Copiar coloca a linha na Área de Transferência.</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>O Tasvorin precisa de uma tela gráfica e nenhuma foi encontrada: execute-o em uma sessão de área de trabalho, ou inicie uma virtual com &apos;Xvfb :99 &amp;&apos; e execute-o com DISPLAY=:99.</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>Copiar também escreve o código na saída padrão e encerra o programa com status 0; sair de qualquer outra forma não escreve nada e encerra com status 1.
-Exemplo, no Vim: :r !tasvorin --stdout</translation>
+Exemplo, no Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>Primeiro lê no formulário uma chamada de MsgBox ou InputBox da entrada padrão e depois funciona como --stdout.
-Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+Exemplo, no Vim: marque as linhas com V, tecle : e digite
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>o texto não contém nenhuma chamada de MsgBox ou InputBox</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>O Tasvorin precisa de uma tela gráfica e nenhuma foi encontrada: execute-o em uma sessão de área de trabalho, ou inicie uma virtual com &apos;Xvfb :99 &amp;&apos; e execute-o com DISPLAY=:99.</translation>
+        <source>a string has no closing quote</source>
+        <translation>uma cadeia de caracteres não tem aspas de fechamento</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>o texto termina dentro da chamada</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>a linha termina dentro da chamada</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>&quot;%1&quot; está fora de lugar</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>a chamada não tem mensagem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>&quot;%1&quot; precisa aqui dos argumentos entre parênteses</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 não tem argumento chamado %2</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>um argumento sem nome vem depois de um argumento nomeado</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 aceita no máximo %2 argumentos</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1 contém um número onde deveria haver texto</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1 contém texto onde deveria haver um número</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1 não cabe em um Long</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1 combina texto com Or</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1 concatena um número a texto</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1 soma um número a texto</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1 soma texto a um número</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1 coloca um sinal de menos antes de texto</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>os parênteses estão aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1 chama a função %2</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1 usa a variável %2</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1 usa %2, uma resposta de MsgBox</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 precisa de um código de caractere entre parênteses</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 precisa de um número, não de texto</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1 usa %2, cujo caractere depende da página de código; ChrW o identifica</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1 usa %2, que não é um código de caractere</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1 converte para %2; o Tasvorin só lê CType para MsgBoxStyle</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1 usa &quot;%2&quot;, que não é um número inteiro que o Tasvorin leia</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1 usa &quot;%2&quot;, que não cabe em um Long</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1 usa &quot;%2&quot;, que o VB6 e o VB.NET leem de forma diferente; acrescente &amp; para torná-lo um Long</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>o arquivo de ajuda vem sem número de contexto</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>o número de contexto vem sem arquivo de ajuda</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>o estilo %1 é negativo</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>o estilo %1 contém sinalizadores que o Tasvorin não conhece (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>o código de botões %1 do estilo não é um conjunto de botões de MsgBox</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>o código de ícone %1 do estilo não é um ícone de MsgBox</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>o estilo torna o botão %1 o padrão, mas a caixa mostra %2</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>os segundos de espera, %1, são negativos</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>o tipo %1 não é uma soma dos tipos que o Application.InputBox conhece</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1 contém um valor de outra enumeração</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>o navegador de ajuda não é HelpNavigator.TopicId, o único que o Tasvorin lê</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>a mensagem</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>o estilo</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>o título</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>o arquivo de ajuda</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>o número de contexto</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>o texto padrão</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>a posição X</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>a posição Y</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>o tempo de espera em segundos</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>o tipo</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>o conjunto de botões</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>o ícone</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>o botão padrão</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>o conjunto de opções</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>o arquivo ou botão de ajuda</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>o navegador de ajuda</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>O Tasvorin não pode ler esta chamada: %1 (linha %2, coluna %3).</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>ASCII-&amp;Safe Text</source>
         <translation>&amp;Texto somente ASCII</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 caracteres)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licenças</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>O Tasvorin não pode ler a Área de Transferência: ela não contém texto.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>O Tasvorin não pode ler esta chamada: o nome da variável contém uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>&amp;Licenças...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>O código chama %1, que o Tasvorin só escreve em %2: o dialeto agora é %3.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
         <source>Give the help file too, or clear the context number.</source>
         <translation>Informe também o arquivo de ajuda, ou limpe o número de contexto.</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>MsgBox e InputBox do VB.NET não aceitam arquivo de ajuda.</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1 aceita somente um número inteiro de -2147483648 a 2147483647; o valor não foi alterado.</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 só existe em %2; escolha esse dialeto em Opções &gt; Dialeto.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Função</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>F&amp;unção:</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>Fec&amp;har após (segundos):</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0: espera um botão</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>Ti&amp;po:</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2: texto</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 fórmula, 1 número, 2 texto, 4 valor lógico, 8 intervalo, 16 erro, 64 matriz; some-os para aceitar mais de um.</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>Posição &amp;X (pontos):</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>Posição &amp;Y (pontos):</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>Os segundos devem ser um número inteiro de 0 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>O tipo deve ser 0 ou uma soma de 1, 2, 4, 8, 16 e 64.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Exemplo, no Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>DIGITE UM TÍTULO</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>O Windows não conseguiu exibir a caixa de mensagem.</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (erro %1)</translation>
     </message>
 </context>
 </TS>

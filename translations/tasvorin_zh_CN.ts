@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Enter a number, TRUE or FALSE.</source>
+        <translation>请输入数字、TRUE 或 FALSE。</translation>
+    </message>
+    <message>
+        <source>Enter a number.</source>
+        <translation>请输入数字。</translation>
+    </message>
+    <message>
+        <source>Enter TRUE or FALSE.</source>
+        <translation>请输入 TRUE 或 FALSE。</translation>
+    </message>
+    <message>
+        <source>There is no workbook here: a formula, a range or an array is taken as text.</source>
+        <translation>此处没有工作簿：公式、区域或数组均按文本处理。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Writes ready-to-paste Visual Basic MsgBox and InputBox lines.
@@ -10,20 +29,261 @@ Describe the dialog in the window; Copy puts its line on the clipboard.</source>
 在窗口中描述对话框；“复制”会将其代码行放到剪贴板上。</translation>
     </message>
     <message>
+        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
+        <translation>Tasvorin 需要图形显示，但未找到：请在桌面会话中运行，或用 &apos;Xvfb :99 &amp;&apos; 启动一个虚拟显示，再以 DISPLAY=:99 运行。</translation>
+    </message>
+    <message>
         <source>Copy also writes the code to standard output and ends the program with status 0; leaving any other way writes nothing and ends it with status 1.
-Example, in Vim: :r !tasvorin --stdout</source>
+Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
         <translation>“复制”还会将代码写到标准输出，并以状态 0 结束程序；以其他任何方式退出则不写任何内容，并以状态 1 结束。
-示例（Vim）：:r !tasvorin --stdout</translation>
+示例（Vim）：:r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
         <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
-Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
+Example, in Vim: select the lines with V, press : and type
+!tasvorin --edit 2&gt;/dev/null</source>
         <translation>先从标准输入将一个 MsgBox 或 InputBox 调用读入窗体，然后与 --stdout 的行为相同。
-示例（Vim）：:&apos;&lt;,&apos;&gt;!tasvorin --edit</translation>
+示例（Vim）：用 V 选中这些行，按 : 并输入
+!tasvorin --edit 2&gt;/dev/null</translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>there is no MsgBox or InputBox call in the text</source>
+        <translation>文本中没有 MsgBox 或 InputBox 调用</translation>
     </message>
     <message>
-        <source>Tasvorin needs a graphical display and none was found: run it from a desktop session, or start a virtual one with &apos;Xvfb :99 &amp;&apos; and run it with DISPLAY=:99.</source>
-        <translation>Tasvorin 需要图形显示，但未找到：请在桌面会话中运行，或用 &apos;Xvfb :99 &amp;&apos; 启动一个虚拟显示，再以 DISPLAY=:99 运行。</translation>
+        <source>a string has no closing quote</source>
+        <translation>字符串缺少右引号</translation>
+    </message>
+    <message>
+        <source>the text ends inside the call</source>
+        <translation>文本在调用中途结束</translation>
+    </message>
+    <message>
+        <source>the line ends inside the call</source>
+        <translation>该行在调用中途结束</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of place</source>
+        <translation>“%1”的位置不对</translation>
+    </message>
+    <message>
+        <source>the call has no prompt</source>
+        <translation>调用缺少提示文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs its arguments in parentheses here</source>
+        <translation>此处“%1”的参数须放在括号中</translation>
+    </message>
+    <message>
+        <source>%1 has no argument named %2</source>
+        <translation>%1 没有名为 %2 的参数</translation>
+    </message>
+    <message>
+        <source>an argument without a name follows a named one</source>
+        <translation>未命名参数位于命名参数之后</translation>
+    </message>
+    <message>
+        <source>%1 takes at most %2 arguments</source>
+        <translation>%1 最多接受 %2 个参数</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1被指定了两次</translation>
+    </message>
+    <message>
+        <source>%1 has a number where text belongs</source>
+        <translation>%1在应为文本处使用了数字</translation>
+    </message>
+    <message>
+        <source>%1 has text where a number belongs</source>
+        <translation>%1在应为数字处使用了文本</translation>
+    </message>
+    <message>
+        <source>%1 does not fit a Long</source>
+        <translation>%1超出了 Long 的范围</translation>
+    </message>
+    <message>
+        <source>%1 puts text into an Or</source>
+        <translation>%1将文本用于 Or 运算</translation>
+    </message>
+    <message>
+        <source>%1 joins a number to text</source>
+        <translation>%1将数字与文本连接</translation>
+    </message>
+    <message>
+        <source>%1 adds a number to text</source>
+        <translation>%1将数字加到文本上</translation>
+    </message>
+    <message>
+        <source>%1 adds text to a number</source>
+        <translation>%1将文本加到数字上</translation>
+    </message>
+    <message>
+        <source>%1 puts a minus before text</source>
+        <translation>%1在文本前使用了负号</translation>
+    </message>
+    <message>
+        <source>the parentheses nest deeper than %1 levels</source>
+        <translation>括号嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>%1 calls the function %2</source>
+        <translation>%1调用了函数 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses the variable %2</source>
+        <translation>%1使用了变量 %2</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, an answer of MsgBox</source>
+        <translation>%1使用了 MsgBox 的返回值 %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a character code in parentheses</source>
+        <translation>%1 需要括号中的字符代码</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not text</source>
+        <translation>%1 需要数字，而不是文本</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
+        <translation>%1使用了 %2，其字符取决于代码页；ChrW 可明确指定该字符</translation>
+    </message>
+    <message>
+        <source>%1 uses %2, which is no character code</source>
+        <translation>%1使用了 %2，它不是字符代码</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
+        <translation>%1转换为 %2；Tasvorin 只读取转换为 MsgBoxStyle 的 CType</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
+        <translation>%1使用了“%2”，它不是 Tasvorin 能读取的整数</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
+        <translation>%1使用了“%2”，它超出了 Long 的范围</translation>
+    </message>
+    <message>
+        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
+        <translation>%1使用了“%2”，VB6 和 VB.NET 对它的解读不同；请加上 &amp; 使其成为 Long</translation>
+    </message>
+    <message>
+        <source>the help file comes without a context number</source>
+        <translation>指定了帮助文件，但没有上下文编号</translation>
+    </message>
+    <message>
+        <source>the context number comes without a help file</source>
+        <translation>指定了上下文编号，但没有帮助文件</translation>
+    </message>
+    <message>
+        <source>the style %1 is negative</source>
+        <translation>样式 %1 为负数</translation>
+    </message>
+    <message>
+        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
+        <translation>样式 %1 含有 Tasvorin 不认识的标志 (%2)</translation>
+    </message>
+    <message>
+        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
+        <translation>样式的按钮代码 %1 不是 MsgBox 的按钮组合</translation>
+    </message>
+    <message>
+        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
+        <translation>样式的图标代码 %1 不是 MsgBox 的图标</translation>
+    </message>
+    <message>
+        <source>the style makes button %1 the default, but the box shows %2</source>
+        <translation>样式将按钮 %1 设为默认按钮，但对话框只显示 %2 个按钮</translation>
+    </message>
+    <message>
+        <source>the seconds to wait, %1, are negative</source>
+        <translation>等待秒数 %1 为负数</translation>
+    </message>
+    <message>
+        <source>the type %1 is no sum of the types Application.InputBox knows</source>
+        <translation>类型 %1 不是 Application.InputBox 所知类型之和</translation>
+    </message>
+    <message>
+        <source>a value of another enumeration stands in %1</source>
+        <translation>%1中使用了另一个枚举的值</translation>
+    </message>
+    <message>
+        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <translation>帮助导航器不是 Tasvorin 唯一能读取的 HelpNavigator.TopicId</translation>
+    </message>
+    <message>
+        <source>the prompt</source>
+        <translation>提示文本</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>the help file</source>
+        <translation>帮助文件</translation>
+    </message>
+    <message>
+        <source>the context number</source>
+        <translation>上下文编号</translation>
+    </message>
+    <message>
+        <source>the default text</source>
+        <translation>默认文本</translation>
+    </message>
+    <message>
+        <source>the x position</source>
+        <translation>X 坐标</translation>
+    </message>
+    <message>
+        <source>the y position</source>
+        <translation>Y 坐标</translation>
+    </message>
+    <message>
+        <source>the seconds to wait</source>
+        <translation>等待秒数</translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>the buttons</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>the icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>the default button</source>
+        <translation>默认按钮</translation>
+    </message>
+    <message>
+        <source>the options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>the help file or Help button</source>
+        <translation>帮助文件或“帮助”按钮</translation>
+    </message>
+    <message>
+        <source>the help navigator</source>
+        <translation>帮助导航器</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
+        <translation>Tasvorin 无法读取此调用：%1（第 %2 行，第 %3 列）。</translation>
     </message>
 </context>
 <context>
@@ -106,6 +366,10 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
         <source>ASCII-&amp;Safe Text</source>
         <translation>仅 ASCII 文本(&amp;S)</translation>
     </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -120,6 +384,17 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     <message>
         <source>... (%1 characters)</source>
         <translation>... (%1 个字符)</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::LicencesFrm</name>
+    <message>
+        <source>Licences</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -299,6 +574,22 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the clipboard: it holds no text.</source>
+        <translation>Tasvorin 无法读取剪贴板：其中没有文本。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read this call: the name of its variable holds a line break.</source>
+        <translation>Tasvorin 无法读取此调用：其变量名中含有换行符。</translation>
+    </message>
+    <message>
+        <source>&amp;Licences...</source>
+        <translation>许可证(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
+        <translation>代码调用了 %1，Tasvorin 仅以 %2 编写它：方言现已改为 %3。</translation>
     </message>
 </context>
 <context>
@@ -483,6 +774,62 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
         <source>Give the help file too, or clear the context number.</source>
         <translation>请同时填写帮助文件，或清除上下文编号。</translation>
     </message>
+    <message>
+        <source>VB.NET&apos;s MsgBox and InputBox take no help file.</source>
+        <translation>VB.NET 的 MsgBox 和 InputBox 不接受帮助文件。</translation>
+    </message>
+    <message>
+        <source>%1 takes only a whole number from -2147483648 to 2147483647; it stays as it was.</source>
+        <translation>%1只接受 -2147483648 到 2147483647 之间的整数；其值保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 is written in %2 only; choose it under Options &gt; Dialect.</source>
+        <translation>%1 仅在 %2 中可用；请在“选项 &gt; 方言”中选择。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>F&amp;unction:</source>
+        <translation>函数(&amp;U):</translation>
+    </message>
+    <message>
+        <source>C&amp;lose after (seconds):</source>
+        <translation>自动关闭 (秒)(&amp;L):</translation>
+    </message>
+    <message>
+        <source>0: waits for a button</source>
+        <translation>0：等待按下按钮</translation>
+    </message>
+    <message>
+        <source>Ty&amp;pe:</source>
+        <translation>类型(&amp;P):</translation>
+    </message>
+    <message>
+        <source>2: text</source>
+        <translation>2：文本</translation>
+    </message>
+    <message>
+        <source>0 formula, 1 number, 2 text, 4 logical, 8 range, 16 error, 64 array; add them to take more than one.</source>
+        <translation>0 公式、1 数字、2 文本、4 逻辑值、8 单元格区域、16 错误值、64 数组；要接受多种类型，请将其相加。</translation>
+    </message>
+    <message>
+        <source>&amp;X position (points):</source>
+        <translation>X 坐标 (磅)(&amp;X):</translation>
+    </message>
+    <message>
+        <source>&amp;Y position (points):</source>
+        <translation>Y 坐标 (磅)(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to 2147483647.</source>
+        <translation>秒数必须是 0 到 2147483647 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The type must be 0 or a sum of 1, 2, 4, 8, 16 and 64.</source>
+        <translation>类型必须为 0，或为 1、2、4、8、16 和 64 中若干项之和。</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::Preview</name>
@@ -493,6 +840,17 @@ Example, in Vim: :&apos;&lt;,&apos;&gt;!tasvorin --edit</source>
     <message>
         <source>ENTER TITLE</source>
         <translation>请输入标题</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::WindowsPlatform</name>
+    <message>
+        <source>Windows could not show the message box.</source>
+        <translation>Windows 无法显示消息框。</translation>
+    </message>
+    <message>
+        <source> (error %1)</source>
+        <translation> (错误 %1)</translation>
     </message>
 </context>
 </TS>
