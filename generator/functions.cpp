@@ -1,5 +1,6 @@
 #include "functions.h"
 
+#include "dialects.h"
 #include "msgbox_style.h"
 
 namespace tasvorin {
@@ -149,6 +150,12 @@ bool Fits(BoxFunction function, BoxKind kind, Dialect dialect)
 {
     const FunctionFacts &facts = FactsOf(function, kind);
     return facts.function == function && facts.dialects[std::size_t(dialect)];
+}
+
+bool TakesHelp(const FunctionFacts &facts, Dialect dialect)
+{
+    return facts.help == HelpTaken::AsDialect ? SpellingOf(dialect).takesHelp
+                                              : facts.help == HelpTaken::Always;
 }
 
 Dialect FirstDialectOf(BoxFunction function)

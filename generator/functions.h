@@ -68,6 +68,9 @@ const FunctionFacts &FactsOf(BoxFunction function, BoxKind kind);
 // Whether function is one of kind's and fits dialect; Standard always does.
 bool Fits(BoxFunction function, BoxKind kind, Dialect dialect);
 
+// Whether the help file and context go into its call in dialect.
+bool TakesHelp(const FunctionFacts &facts, Dialect dialect);
+
 // The first dialect function fits.
 Dialect FirstDialectOf(BoxFunction function);
 

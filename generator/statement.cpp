@@ -21,7 +21,6 @@ namespace {
 // source line: the quote, doubled, and the line breaks, joined in as codes.
 // VB.NET also reads three other characters as quotes; ASCII-safe text joins
 // in every character outside printable ASCII.
-constexpr char16_t kBreaks[] = {u'\r', u'\n', u'\u0085', u'\u2028', u'\u2029'};
 constexpr char16_t kOtherQuotes[] = {u'\u201C', u'\u201D', u'\uFF02'};
 
 enum class Scan
@@ -66,7 +65,7 @@ template <Scan kScan> constexpr bool Escapes(char16_t c)
     return NeedsEscape<kScan>(c) && MayNeedEscape<kScan>(c) != 0;
 }
 static_assert([] {
-    for (const char16_t c : kBreaks) {
+    for (const char16_t c : kLineBreaks) {
         if (!Escapes<Scan::Plain>(c) || !Escapes<Scan::OtherQuotes>(c))
             return false;
     }
@@ -469,9 +468,7 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
         prompt.Finish();
     }
 
-    const bool passHelp =
-        HasHelp(more) &&
-        (facts.help == HelpTaken::AsDialect ? spelling.takesHelp : facts.help == HelpTaken::Always);
+    const bool passHelp = HasHelp(more) && TakesHelp(facts, codeStyle.dialect);
     // The title and what stands before it are always written; the rest only
     // up to the last one given.
     std::vector<Optional> optionals;

@@ -8,6 +8,19 @@
 
 namespace tasvorin {
 
+// What the language and Unicode count as a line break: none may stand in
+// a string literal of one source line, nor in a variable's name.
+inline constexpr char16_t kLineBreaks[] = {u'\r', u'\n', u'\u0085', u'\u2028', u'\u2029'};
+
+constexpr bool IsLineBreak(char16_t c)
+{
+    for (const char16_t lineBreak : kLineBreaks) {
+        if (c == lineBreak)
+            return true;
+    }
+    return false;
+}
+
 // All ones when value is wanted, else zero; branch-free, so that compilers
 // turn a block of such tests into vector compares.
 constexpr std::uint16_t OnesIf(unsigned value, unsigned wanted)

@@ -1,7 +1,5 @@
 #include "main_frm.h"
 
-#include "read_error_text.h"
-
 #include "about_frm.h"
 #include "accessibility.h"
 #include "code_options.h"
@@ -12,6 +10,8 @@
 #include "more_options_dialog.h"
 #include "paint_order.h"
 #include "preview.h"
+#include "read_error_text.h"
+#include "text_scan.h"
 #include "twips.h"
 
 #include <QAction>
@@ -71,13 +71,9 @@ constexpr char kBrokenVariablePrompt[] = QT_TRANSLATE_NOOP(
     "tasvorin::MainFrm",
     "Tasvorin cannot read this call: the name of its variable holds a line break.");
 
-// What the language and Unicode count as a line break.
-constexpr char16_t kLineBreaks[] = {u'\r', u'\n', u'\u0085', u'\u2028', u'\u2029'};
-
-bool IsLineBreak(QChar c)
+bool BreaksLine(QChar c)
 {
-    return std::find(std::begin(kLineBreaks), std::end(kLineBreaks), c.unicode()) !=
-           std::end(kLineBreaks);
+    return IsLineBreak(c.unicode());
 }
 
 // A variable is one name on the copied line: a break pasted into its box
@@ -89,8 +85,8 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        const qsizetype before = std::count_if(input.cbegin(), input.cbegin() + pos, IsLineBreak);
-        input.removeIf(IsLineBreak);
+        const qsizetype before = std::count_if(input.cbegin(), input.cbegin() + pos, BreaksLine);
+        input.removeIf(BreaksLine);
         pos -= int(before);
         return Acceptable;
     }
@@ -708,7 +704,7 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
         return std::nullopt;
     }
     const std::u16string &variable = read.description->strVariable;
-    if (std::any_of(variable.begin(), variable.end(), [](char16_t c) { return IsLineBreak(c); })) {
+    if (std::any_of(variable.begin(), variable.end(), IsLineBreak)) {
         m_platform.messageBox(tr(kBrokenVariablePrompt), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
         return std::nullopt;

@@ -3,7 +3,6 @@
 #include "accessibility.h"
 #include "button_captions.h"
 #include "code_options.h"
-#include "dialects.h"
 #include "functions.h"
 #include "msgbox_style.h"
 
@@ -213,7 +212,6 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
                                                           : QString::number(options.inputType));
     connect(cboFunction, &QComboBox::currentIndexChanged, this,
             &MoreOptionsDialog::cboFunction_Click);
-    setDialect(dialect);
     cboFunction_Click();
 }
 
@@ -296,16 +294,26 @@ BoxFunction MoreOptionsDialog::function() const
 void MoreOptionsDialog::cboFunction_Click()
 {
     const BoxFunction chosen = function();
+    const FunctionFacts &facts = FactsOf(chosen, m_kind);
     // What the function has no counterpart for stays as set, disabled.
-    const bool popup = chosen == BoxFunction::Popup;
-    const bool show = chosen == BoxFunction::MessageBoxShow;
+    const std::pair<bool MoreOptions::*, std::array<QWidget *, 2>> flagControls[] = {
+        {&MoreOptions::helpButton, {chkHelpButton}},
+        {&MoreOptions::systemModal, {optApplicationModal, optSystemModal}},
+        {&MoreOptions::setForeground, {chkSetForeground}},
+        {&MoreOptions::rightAligned, {chkRightAligned}},
+        {&MoreOptions::rightToLeft, {chkRightToLeft}},
+    };
+    for (const auto &[option, controls] : flagControls) {
+        const bool untaken =
+            std::find(facts.untaken.begin(), facts.untaken.end(), option) != facts.untaken.end();
+        for (QWidget *control : controls) {
+            if (control)
+                control->setEnabled(!untaken);
+        }
+    }
+    showHelpTaken(facts);
     const bool excel = chosen == BoxFunction::ApplicationInputBox;
-    chkHelpButton->setEnabled(!popup);
-    fraHelp->setEnabled(!popup);
-    optApplicationModal->setEnabled(!show);
-    optSystemModal->setEnabled(!show);
-    chkSetForeground->setEnabled(!show);
-    txtSeconds->setEnabled(popup);
+    txtSeconds->setEnabled(facts.timedOut.has_value());
     txtInputType->setEnabled(excel);
     // Excel places its box in points.
     const std::pair<QLabel *, const char *> positions[] = {
@@ -498,16 +506,18 @@ MoreOptions MoreOptionsDialog::options() const
     return options;
 }
 
-void MoreOptionsDialog::setDialect(Dialect dialect)
+void MoreOptionsDialog::showHelpTaken(const FunctionFacts &facts)
 {
-    m_dialect = dialect;
-    m_helpTaken = SpellingOf(dialect).takesHelp;
+    m_helpTaken = TakesHelp(facts, m_dialect);
+    // A function without help at all disables the frame; a dialect whose
+    // MsgBox and InputBox take none disables the boxes and says so.
+    fraHelp->setEnabled(facts.help != HelpTaken::Never);
+    const bool dialectHasNone = facts.help == HelpTaken::AsDialect && !m_helpTaken;
     for (QLineEdit *box : {txtHelpFile, txtContext})
-        box->setEnabled(m_helpTaken);
+        box->setEnabled(!dialectHasNone);
     for (const char *name : {"lblHelpFile", "lblContext"})
-        findChild<QLabel *>(QString::fromLatin1(name))->setEnabled(m_helpTaken);
-    lblNoHelp->setVisible(!m_helpTaken);
-    Field_Change();
+        findChild<QLabel *>(QString::fromLatin1(name))->setEnabled(!dialectHasNone);
+    lblNoHelp->setVisible(dialectHasNone);
 }
 
 std::array<MoreOptionsDialog::NumberBox, 3> MoreOptionsDialog::numberBoxes() const
@@ -536,12 +546,8 @@ QString MoreOptionsDialog::problem() const
             return OutOfRangeNote(row.what);
     }
     const BoxFunction chosen = function();
-    if (chosen == BoxFunction::Popup) {
-        // Popup takes no help: the help boxes are disabled and not checked.
-        if (!ReadFunctionNumber(txtSeconds, 0).valid)
-            return secondsNote();
-        return {};
-    }
+    if (chosen == BoxFunction::Popup && !ReadFunctionNumber(txtSeconds, 0).valid)
+        return secondsNote();
     if (chosen == BoxFunction::ApplicationInputBox) {
         const Number type = ReadFunctionNumber(txtInputType, kInputText);
         if (!type.valid || !KnownInputType(*type.value))

@@ -4,6 +4,7 @@
 
 #include "code_style.h"
 #include "dialog_description.h"
+#include "functions.h"
 
 #include <QDialog>
 
@@ -36,9 +37,6 @@ public:
 
     // What the controls hold now.
     MoreOptions options() const;
-    // A dialect whose MsgBox and InputBox take no help file disables the
-    // help file and context, which keep their values.
-    void setDialect(Dialect dialect);
 
     // Refused while what the controls hold could not be written as a call.
     void accept() override;
@@ -58,6 +56,9 @@ private:
     };
     std::array<NumberBox, 3> numberBoxes() const;
     void createFunctionControls();
+    // Where the function in the dialect takes no help file, the help file
+    // and context are disabled and keep their values.
+    void showHelpTaken(const FunctionFacts &facts);
     static QString secondsNote();
     static QString inputTypeNote();
     // The chosen function where it fits the dialect, else Standard.

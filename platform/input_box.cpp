@@ -30,7 +30,10 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
     m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setWordWrap(true);
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_prompt->setFixedWidth(fontMetrics().averageCharWidth() * kPromptColumnLetters);
+    // Never wider than a message box may grow on this screen.
+    const QSize room = RoomOnScreen(*this);
+    m_prompt->setFixedWidth(
+        std::min(fontMetrics().averageCharWidth() * kPromptColumnLetters, room.width() * 3 / 4));
 
     // Created first, it takes the focus and comes first in the tab order.
     m_text = new QLineEdit(this);
@@ -63,8 +66,6 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
     layout->addWidget(m_text, 2, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QSize room = RoomOnScreen(*this);
-    m_prompt->setFixedWidth(std::min(m_prompt->maximumWidth(), room.width() * 3 / 4));
     CutToFit(
         Breakable(prompt), [this](const QString &shown) { m_prompt->setText(shown); },
         [this, room] {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace tasvorin {
@@ -29,6 +30,14 @@ struct InputBoxOptions
     std::optional<std::int32_t> answerType;
     friend bool operator==(const InputBoxOptions &, const InputBoxOptions &) = default;
 };
+
+// Whether a box shown for seconds closes by itself: 0 waits, as Popup does,
+// and a box open for weeks is one that waits, as no timer counts so far in
+// milliseconds.
+constexpr bool ClosesItself(int seconds)
+{
+    return seconds > 0 && seconds <= std::numeric_limits<int>::max() / 1000;
+}
 
 class Platform
 {

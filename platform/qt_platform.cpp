@@ -19,7 +19,6 @@
 
 #include <array>
 #include <chrono>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -203,8 +202,7 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
 std::optional<MsgBoxResult> QtPlatform::timedMessageBox(const QString &prompt, std::int32_t style,
                                                         const QString &title, int seconds)
 {
-    // A box open for weeks is one that waits.
-    if (seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+    if (!ClosesItself(seconds))
         return messageBox(prompt, style, title);
     bool timedOut = false;
     QTimer timer;

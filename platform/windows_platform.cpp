@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 namespace tasvorin {
@@ -95,8 +94,7 @@ std::optional<MsgBoxResult> WindowsPlatform::timedMessageBox(const QString &prom
                                                              std::int32_t style,
                                                              const QString &title, int seconds)
 {
-    // A box open for weeks is one that waits.
-    if (seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+    if (!ClosesItself(seconds))
         return messageBox(prompt, style, title);
     const UINT_PTR timer = SetTimer(nullptr, 0, UINT(seconds) * 1000, EndOwnMessageBox);
     const Shown shown = Show(prompt, style, title);

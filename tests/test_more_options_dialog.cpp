@@ -450,8 +450,7 @@ void TestMoreOptionsDialog::helpFileFollowsTheDialect()
     more.helpFile = u"app.hlp";
     more.context = 7;
     for (const BoxKind kind : {BoxKind::MsgBox, BoxKind::InputBox}) {
-        MoreOptionsDialog dialog(more, kind, ButtonSet{1});
-        dialog.setDialect(Dialect(dialect));
+        MoreOptionsDialog dialog(more, kind, ButtonSet{1}, Dialect(dialect));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (const char *name : {"txtHelpFile", "txtContext", "lblHelpFile", "lblContext"})
@@ -623,7 +622,8 @@ void TestMoreOptionsDialog::functionDisablesWhatItLacks_data()
     QTest::newRow("MessageBox.Show")
         << msg << int(BoxFunction::MessageBoxShow)
         << QStringList{"optSystemModal", "optApplicationModal", "chkSetForeground", "txtSeconds"}
-        << QStringList{"chkHelpButton", "fraHelp", "chkRightAligned", "chkRightToLeft"}
+        << QStringList{"chkHelpButton", "fraHelp",         "txtHelpFile",
+                       "txtContext",    "chkRightAligned", "chkRightToLeft"}
         << "X position (twips):";
     QTest::newRow("InputBox") << input << int(BoxFunction::Standard) << QStringList{"txtInputType"}
                               << QStringList{"fraHelp"} << "X position (twips):";
