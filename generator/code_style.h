@@ -25,6 +25,11 @@ struct CodeStyle
     ResultForm result = ResultForm::Assign;
     Dialect dialect = Dialect::Vb6;
     bool asciiSafe = false;
+    // The texts hold {code} pieces (code_pieces.h); off, every text is literal.
+    bool codeInTexts = false;
+    // How a line that was read wrote what these choose; never menu items.
+    bool interpolated = false; // VB.NET's $"..{code}.." for a text with code
+    bool wpfNames = false;     // WPF's MessageBoxButton, MessageBoxImage, MessageBoxResult
     friend bool operator==(const CodeStyle &, const CodeStyle &) = default;
 };
 

@@ -1,6 +1,22 @@
 #include "dialog_description.h"
 
+#include <algorithm>
+
 namespace tasvorin {
+
+const std::u16string *KeptCode(const MoreOptions &more, Argument argument)
+{
+    for (const KeptArgument &kept : more.kept) {
+        if (kept.argument == argument)
+            return &kept.code;
+    }
+    return nullptr;
+}
+
+void ForgetKept(MoreOptions &more, Argument argument)
+{
+    std::erase_if(more.kept, [argument](const KeptArgument &kept) { return kept.argument == argument; });
+}
 
 bool HasHelp(const MoreOptions &more)
 {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tasvorin {
 
@@ -35,6 +37,39 @@ inline constexpr std::int32_t kInputError = 16;
 inline constexpr std::int32_t kInputArray = 64;
 inline constexpr std::int32_t kInputTypes =
     kInputNumber | kInputText | kInputLogical | kInputRange | kInputError | kInputArray;
+
+// The arguments of the functions that show a dialog (functions.h lists which
+// each takes); a refusal names the one it is about.
+enum class Argument
+{
+    Prompt,
+    Title,
+    Style, // the MsgBox style value
+    HelpFile,
+    Context,
+    DefaultText,
+    XPos,
+    YPos,
+    Seconds,
+    InputType, // written named, as Type:=
+    // MessageBox.Show's, which splits the style into enumerations.
+    Buttons,
+    Icon,
+    DefaultButton,
+    Options,
+    Help, // True for the Help button alone, else the help file
+    Navigator,
+    Param,
+};
+
+// A number argument the code gives as code the form cannot take apart
+// (`Style`, `IIf(bAsk, vbYesNo, vbOKOnly)`): written back as it was.
+struct KeptArgument
+{
+    Argument argument;
+    std::u16string code;
+    friend bool operator==(const KeptArgument &, const KeptArgument &) = default;
+};
 
 // Index of the selected button option, 0 to 5.
 struct ButtonSet
@@ -73,6 +108,9 @@ struct MoreOptions
     BoxFunction function = BoxFunction::Standard;
     std::int32_t seconds = 0;            // Popup's: 0 waits for a button
     std::int32_t inputType = kInputText; // Application.InputBox's Type
+    // Arguments kept as written, in no order; one given here is written
+    // instead of what the fields above make of it.
+    std::vector<KeptArgument> kept;
     friend bool operator==(const MoreOptions &, const MoreOptions &) = default;
 };
 
@@ -89,6 +127,10 @@ struct DialogDescription
     MoreOptions more;
     friend bool operator==(const DialogDescription &, const DialogDescription &) = default;
 };
+
+// The code kept for argument, or null.
+const std::u16string *KeptCode(const MoreOptions &more, Argument argument);
+void ForgetKept(MoreOptions &more, Argument argument);
 
 // Whether the help file and context go into the call: the language takes both
 // or neither, so one alone counts as neither.

@@ -6,21 +6,50 @@
 namespace tasvorin {
 namespace {
 
-constexpr Argument kMsgBoxArguments[] = {Argument::Prompt, Argument::Style, Argument::Title,
-                                         Argument::HelpFile, Argument::Context};
-constexpr Argument kInputBoxArguments[] = {
-    Argument::Prompt, Argument::Title,    Argument::DefaultText, Argument::XPos,
-    Argument::YPos,   Argument::HelpFile, Argument::Context,
+using Type = ArgumentType;
+
+constexpr Parameter kMsgBoxArguments[] = {
+    {Argument::Prompt, Type::Text, {u"Prompt"}},
+    {Argument::Style, Type::Number, {u"Buttons"}},
+    {Argument::Title, Type::Text, {u"Title"}},
+    {Argument::HelpFile, Type::Text, {u"HelpFile"}},
+    {Argument::Context, Type::Number, {u"Context"}},
 };
-constexpr Argument kPopupArguments[] = {Argument::Prompt, Argument::Seconds, Argument::Title,
-                                        Argument::Style};
-constexpr Argument kShowArguments[] = {
-    Argument::Prompt,        Argument::Title,   Argument::Buttons, Argument::Icon,
-    Argument::DefaultButton, Argument::Options, Argument::Help,
+constexpr Parameter kInputBoxArguments[] = {
+    {Argument::Prompt, Type::Text, {u"Prompt"}},
+    {Argument::Title, Type::Text, {u"Title"}},
+    {Argument::DefaultText, Type::Text, {u"Default", u"DefaultResponse"}},
+    {Argument::XPos, Type::Number, {u"XPos"}},
+    {Argument::YPos, Type::Number, {u"YPos"}},
+    {Argument::HelpFile, Type::Text, {u"HelpFile"}},
+    {Argument::Context, Type::Number, {u"Context"}},
 };
-constexpr Argument kApplicationInputBoxArguments[] = {
-    Argument::Prompt, Argument::Title,    Argument::DefaultText, Argument::XPos,
-    Argument::YPos,   Argument::HelpFile, Argument::Context,     Argument::InputType,
+constexpr Parameter kPopupArguments[] = {
+    {Argument::Prompt, Type::Text, {u"Text", u"strText"}},
+    {Argument::Seconds, Type::Number, {u"SecondsToWait", u"nSecondsToWait"}},
+    {Argument::Title, Type::Text, {u"Title", u"strTitle"}},
+    {Argument::Style, Type::Number, {u"Type", u"nType"}},
+};
+constexpr Parameter kShowArguments[] = {
+    {Argument::Prompt, Type::Text, {u"text"}},
+    {Argument::Title, Type::Text, {u"caption"}},
+    {Argument::Buttons, Type::Number, {u"buttons"}},
+    {Argument::Icon, Type::Number, {u"icon"}},
+    {Argument::DefaultButton, Type::Number, {u"defaultButton"}},
+    {Argument::Options, Type::Number, {u"options"}},
+    {Argument::Help, Type::TextOrNumber, {u"helpFilePath", u"displayHelpButton"}},
+    {Argument::Navigator, Type::Number, {u"navigator", u"keyword"}},
+    {Argument::Param, Type::Number, {u"param"}},
+};
+constexpr Parameter kApplicationInputBoxArguments[] = {
+    {Argument::Prompt, Type::Text, {u"Prompt"}},
+    {Argument::Title, Type::Text, {u"Title"}},
+    {Argument::DefaultText, Type::Text, {u"Default"}},
+    {Argument::XPos, Type::Number, {u"Left"}},
+    {Argument::YPos, Type::Number, {u"Top"}},
+    {Argument::HelpFile, Type::Text, {u"HelpFile"}},
+    {Argument::Context, Type::Number, {u"HelpContextID"}},
+    {Argument::InputType, Type::Number, {u"Type"}},
 };
 
 // The Help button needs a help file Popup cannot be given; Windows Forms
@@ -77,6 +106,33 @@ constexpr NamedValue kOptionNames[] = {
     {kRtlReading, u"MessageBoxOptions.RtlReading"},
 };
 
+constexpr NamedValue kWpfButtonNames[] = {
+    {kOkOnly, u"MessageBoxButton.OK"},
+    {kOkCancel, u"MessageBoxButton.OKCancel"},
+    {kYesNoCancel, u"MessageBoxButton.YesNoCancel"},
+    {kYesNo, u"MessageBoxButton.YesNo"},
+};
+
+constexpr NamedValue kWpfImageNames[] = {
+    {0, u"MessageBoxImage.None"},
+    {kIconInformation, u"MessageBoxImage.Information"},
+    {kIconQuestion, u"MessageBoxImage.Question"},
+    {kIconExclamation, u"MessageBoxImage.Warning"},
+    {kIconStop, u"MessageBoxImage.Error"},
+    {kIconInformation, u"MessageBoxImage.Asterisk"},
+    {kIconExclamation, u"MessageBoxImage.Exclamation"},
+    {kIconStop, u"MessageBoxImage.Hand"},
+    {kIconStop, u"MessageBoxImage.Stop"},
+};
+
+constexpr NamedValue kWpfResultNames[] = {
+    {0, u"MessageBoxResult.None"},
+    {Result(MsgBoxResult::Ok), u"MessageBoxResult.OK"},
+    {Result(MsgBoxResult::Cancel), u"MessageBoxResult.Cancel"},
+    {Result(MsgBoxResult::Yes), u"MessageBoxResult.Yes"},
+    {Result(MsgBoxResult::No), u"MessageBoxResult.No"},
+};
+
 constexpr FunctionFacts kFunctions[] = {
     {BoxFunction::Standard,
      BoxKind::MsgBox,
@@ -84,6 +140,9 @@ constexpr FunctionFacts kFunctions[] = {
      u"MsgBox",
      u"MsgBox",
      kMsgBoxArguments,
+     false,
+     PositionUnit::None,
+     CancelAnswer::ButtonPressed,
      {},
      HelpTaken::AsDialect,
      {},
@@ -94,6 +153,9 @@ constexpr FunctionFacts kFunctions[] = {
      u"InputBox",
      u"InputBox",
      kInputBoxArguments,
+     false,
+     PositionUnit::Twips,
+     CancelAnswer::EmptyText,
      {},
      HelpTaken::AsDialect,
      {},
@@ -104,6 +166,9 @@ constexpr FunctionFacts kFunctions[] = {
      u"CreateObject(\"WScript.Shell\").Popup",
      u"WScript.Shell Popup",
      kPopupArguments,
+     false,
+     PositionUnit::None,
+     CancelAnswer::ButtonPressed,
      kPopupUntaken,
      HelpTaken::Never,
      {},
@@ -114,6 +179,9 @@ constexpr FunctionFacts kFunctions[] = {
      u"MessageBox.Show",
      u"MessageBox.Show",
      kShowArguments,
+     true,
+     PositionUnit::None,
+     CancelAnswer::ButtonPressed,
      kShowUntaken,
      HelpTaken::Always,
      kDialogResults,
@@ -124,6 +192,9 @@ constexpr FunctionFacts kFunctions[] = {
      u"Application.InputBox",
      u"Application.InputBox",
      kApplicationInputBoxArguments,
+     false,
+     PositionUnit::Points,
+     CancelAnswer::False,
      {},
      HelpTaken::Always,
      {},
@@ -144,6 +215,15 @@ const FunctionFacts &FactsOf(BoxFunction function, BoxKind kind)
             return facts;
     }
     return kFunctions[kind == BoxKind::MsgBox ? 0 : 1];
+}
+
+const Parameter *ParameterOf(const FunctionFacts &facts, Argument argument)
+{
+    for (const Parameter &parameter : facts.arguments) {
+        if (parameter.argument == argument)
+            return &parameter;
+    }
+    return nullptr;
 }
 
 bool Fits(BoxFunction function, BoxKind kind, Dialect dialect)
@@ -199,6 +279,21 @@ std::span<const NamedValue> MessageBoxDefaultButtonNames()
 std::span<const NamedValue> MessageBoxOptionNames()
 {
     return kOptionNames;
+}
+
+std::span<const NamedValue> WpfButtonNames()
+{
+    return kWpfButtonNames;
+}
+
+std::span<const NamedValue> WpfImageNames()
+{
+    return kWpfImageNames;
+}
+
+std::span<const NamedValue> WpfResultNames()
+{
+    return kWpfResultNames;
 }
 
 } // namespace tasvorin

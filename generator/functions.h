@@ -15,24 +15,37 @@
 
 namespace tasvorin {
 
-enum class Argument
+// What an argument is given as. Help is MessageBox.Show's help file, or
+// True or False for whether the Help button alone shows.
+enum class ArgumentType
 {
-    Prompt,
-    Title,
-    Style, // the MsgBox style value
-    HelpFile,
-    Context,
-    DefaultText,
-    XPos,
-    YPos,
-    Seconds,
-    InputType, // written named, as Type:=
-    // MessageBox.Show's, which splits the style into enumerations.
-    Buttons,
-    Icon,
-    DefaultButton,
-    Options,
-    Help, // True for the Help button alone, else the file, TopicId and context
+    Text,
+    Number,
+    TextOrNumber,
+};
+
+// One argument of a function, in its place.
+struct Parameter
+{
+    Argument argument;
+    ArgumentType type;
+    std::array<std::u16string_view, 2> names; // as a named argument, Title:=
+};
+
+// What the input box's X and Y count in.
+enum class PositionUnit
+{
+    None,
+    Twips,
+    Points,
+};
+
+// What the function returns when the user presses Cancel.
+enum class CancelAnswer
+{
+    ButtonPressed, // a message box: the Cancel button's result
+    EmptyText,     // ""
+    False,         // Excel's Boolean False
 };
 
 // Whether the help file and context go into the call.
@@ -50,7 +63,11 @@ struct FunctionFacts
     std::array<bool, 3> dialects; // by Dialect
     std::u16string_view name;     // as written before "("
     std::u16string_view caption;  // as the user chooses it
-    std::span<const Argument> arguments;
+    std::span<const Parameter> arguments;
+    // MessageBox.Show's owner window, which may come before its arguments.
+    bool ownerFirst;
+    PositionUnit positions;
+    CancelAnswer cancel;
     // Message box flags it has no counterpart for: left out while it is chosen.
     std::span<bool MoreOptions::*const> untaken;
     HelpTaken help;
@@ -64,6 +81,9 @@ struct FunctionFacts
 std::span<const FunctionFacts> Functions();
 
 const FunctionFacts &FactsOf(BoxFunction function, BoxKind kind);
+
+// Its argument, or null when it takes none such.
+const Parameter *ParameterOf(const FunctionFacts &facts, Argument argument);
 
 // Whether function is one of kind's and fits dialect; Standard always does.
 bool Fits(BoxFunction function, BoxKind kind, Dialect dialect);
@@ -85,6 +105,11 @@ std::span<const NamedValue> MessageBoxButtonNames();
 std::span<const NamedValue> MessageBoxIconNames();
 std::span<const NamedValue> MessageBoxDefaultButtonNames();
 std::span<const NamedValue> MessageBoxOptionNames();
+// WPF's enumerations, likewise: it has no Abort, Retry, Ignore set and no
+// Retry, Cancel set; its answers have MsgBoxResult's values.
+std::span<const NamedValue> WpfButtonNames();
+std::span<const NamedValue> WpfImageNames();
+std::span<const NamedValue> WpfResultNames();
 // HelpNavigator.TopicId: the one navigator whose parameter is a context number.
 inline constexpr std::int32_t kTopicId = -2147483642;
 

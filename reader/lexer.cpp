@@ -16,11 +16,32 @@ constexpr std::uint16_t EndsRun(char16_t c)
     return OnesIf(c, u'"') | OnesIf(c, u'\r') | OnesIf(c, u'\n');
 }
 
-constexpr std::pair<char16_t, Tok> kMarks[] = {
-    {u'(', Tok::Open},  {u')', Tok::Close},  {u',', Tok::Comma},
-    {u'.', Tok::Dot},   {u'&', Tok::Amp},    {u'+', Tok::Plus},
-    {u'-', Tok::Minus}, {u'=', Tok::Equals}, {u':', Tok::Colon},
+constexpr bool IsQuote(char16_t c)
+{
+    return c == u'"' || IsOtherQuote(c);
+}
+
+// Two-unit marks first, so that := is not read as : and =.
+constexpr struct
+{
+    std::u16string_view spelling;
+    Tok kind;
+} kMarks[] = {
+    {u":=", Tok::NamedArg}, {u"<=", Tok::LessEqual}, {u">=", Tok::GreaterEqual},
+    {u"<>", Tok::NotEqual}, {u"(", Tok::Open},       {u")", Tok::Close},
+    {u",", Tok::Comma},     {u".", Tok::Dot},        {u"&", Tok::Amp},
+    {u"+", Tok::Plus},      {u"-", Tok::Minus},      {u"*", Tok::Star},
+    {u"/", Tok::Slash},     {u"\\", Tok::Backslash},  {u"^", Tok::Caret},
+    {u"=", Tok::Equals},    {u"<", Tok::Less},       {u">", Tok::Greater},
+    {u":", Tok::Colon},     {u"!", Tok::Bang},
 };
+
+// What may stand between a date literal's #s.
+constexpr bool IsDateUnit(char16_t c)
+{
+    return IsDigit(c) || IsAsciiLetter(c) || c == u'/' || c == u'-' || c == u':' || c == u'.' ||
+           c == u',' || c == u' ';
+}
 
 } // namespace
 
@@ -92,19 +113,24 @@ Token Lexer::Next()
             ScanNumber();
             return Finish(token, Tok::Number);
         }
-        if (c == u'"') {
-            const Tok kind = ScanString(token.doubledQuotes);
-            return Finish(token, kind);
+        if (IsQuote(c))
+            return Finish(token, ScanString(token));
+        if (c == u'$' && m_pos + 1 < m_text.size() && IsQuote(m_text[m_pos + 1]))
+            return Finish(token, ScanInterpolated(token));
+        if (c == u'#' && ScanDate())
+            return Finish(token, Tok::Date);
+        if (c == u'[') {
+            ScanBracketed();
+            if (m_pos > token.begin)
+                return Finish(token, Tok::Name);
+        }
+        for (const auto &[spelling, kind] : kMarks) {
+            if (m_text.substr(m_pos, spelling.size()) == spelling) {
+                m_pos += spelling.size();
+                return Finish(token, kind);
+            }
         }
         ++m_pos;
-        if (c == u':' && m_pos < m_text.size() && m_text[m_pos] == u'=') {
-            ++m_pos;
-            return Finish(token, Tok::NamedArg);
-        }
-        for (const auto &[mark, kind] : kMarks) {
-            if (c == mark)
-                return Finish(token, kind);
-        }
         // Keep a surrogate pair whole so a message can quote it.
         if (c >= 0xD800 && c < 0xDC00 && m_pos < m_text.size() && m_text[m_pos] >= 0xDC00 &&
             m_text[m_pos] < 0xE000)
@@ -146,12 +172,43 @@ bool Lexer::IsContinuation() const
     return i == m_text.size() || IsBreak(m_text[i]) || m_text[i] == u'\'';
 }
 
+// A name and its type character; ! followed by a name is the bang of rs!Field.
 void Lexer::ScanName()
 {
     while (m_pos < m_text.size() && IsNameUnit(m_text[m_pos]))
         ++m_pos;
-    if (m_pos < m_text.size() && m_text[m_pos] == u'$')
+    if (m_pos == m_text.size())
+        return;
+    const char16_t c = m_text[m_pos];
+    if (c == u'$' || c == u'%' || c == u'#' || c == u'@')
         ++m_pos;
+    else if (c == u'!' && !(m_pos + 1 < m_text.size() && IsNameStart(m_text[m_pos + 1])))
+        ++m_pos;
+}
+
+// [Name]: a name that may be a keyword or hold blanks; none without its ].
+void Lexer::ScanBracketed()
+{
+    std::size_t i = m_pos + 1;
+    while (i < m_text.size() && m_text[i] != u']' && !IsBreak(m_text[i]))
+        ++i;
+    if (i < m_text.size() && m_text[i] == u']' && i > m_pos + 1)
+        m_pos = i + 1;
+}
+
+// #1/2/2003# or #12:30 PM#: a # on its own, as in Print #1, is not one.
+bool Lexer::ScanDate()
+{
+    std::size_t i = m_pos + 1;
+    bool digit = false;
+    while (i < m_text.size() && IsDateUnit(m_text[i])) {
+        digit = digit || IsDigit(m_text[i]);
+        ++i;
+    }
+    if (!digit || i == m_text.size() || m_text[i] != u'#')
+        return false;
+    m_pos = i + 1;
+    return true;
 }
 
 bool Lexer::IsRadixNumber() const
@@ -179,27 +236,88 @@ void Lexer::ScanNumber()
     }
 }
 
-Tok Lexer::ScanString(bool &doubledQuotes)
+// A string opened by one of VB.NET's other quotes is VB.NET's, so any quote
+// closes it; one opened by " is closed by " alone, as in every dialect.
+Tok Lexer::ScanString(Token &token)
 {
+    const bool others = IsOtherQuote(m_text[m_pos]);
+    token.otherQuotes = others;
     ++m_pos;
     for (;;) {
-        const auto endsRun = [](char16_t c) { return EndsRun(c); };
-        m_pos = FindFirst(m_text, m_pos, endsRun, endsRun);
+        if (others) {
+            while (m_pos < m_text.size() && !IsQuote(m_text[m_pos]) && !IsBreak(m_text[m_pos]))
+                ++m_pos;
+        } else {
+            const auto endsRun = [](char16_t c) { return EndsRun(c); };
+            m_pos = FindFirst(m_text, m_pos, endsRun, endsRun);
+        }
         if (m_pos == m_text.size() || IsBreak(m_text[m_pos]))
             return Tok::Unterminated;
         ++m_pos;
-        if (m_pos == m_text.size() || m_text[m_pos] != u'"')
+        const bool doubled = m_pos < m_text.size() &&
+                             (others ? IsQuote(m_text[m_pos]) : m_text[m_pos] == u'"');
+        if (!doubled)
             return Tok::String;
-        doubledQuotes = true;
+        token.doubledQuotes = true;
         ++m_pos;
     }
 }
 
+// $"a {x} b": braces open holes of code, whose own strings and braces nest;
+// {{ and }} are literal braces, "" a quote.
+Tok Lexer::ScanInterpolated(Token &token)
+{
+    token.otherQuotes = true;
+    m_pos += 2;
+    while (m_pos < m_text.size() && !IsBreak(m_text[m_pos])) {
+        const char16_t c = m_text[m_pos];
+        if (IsQuote(c)) {
+            ++m_pos;
+            if (m_pos < m_text.size() && IsQuote(m_text[m_pos])) {
+                ++m_pos;
+                continue;
+            }
+            return Tok::Interpolated;
+        }
+        if (c != u'{') {
+            m_pos += c == u'}' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'}' ? 2 : 1;
+            continue;
+        }
+        if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'{') {
+            m_pos += 2;
+            continue;
+        }
+        int depth = 0;
+        bool quoted = false;
+        for (++m_pos; m_pos < m_text.size() && !IsBreak(m_text[m_pos]); ++m_pos) {
+            const char16_t h = m_text[m_pos];
+            if (IsQuote(h))
+                quoted = !quoted;
+            else if (quoted)
+                continue;
+            else if (h == u'{')
+                ++depth;
+            else if (h == u'}' && depth-- == 0)
+                break;
+        }
+        if (m_pos < m_text.size() && m_text[m_pos] == u'}')
+            ++m_pos;
+    }
+    return Tok::Unterminated;
+}
+
 // A literal's body, its doubled quotes made single.
-void AppendLiteralBody(std::u16string &out, std::u16string_view body)
+void AppendLiteralBody(std::u16string &out, std::u16string_view body, bool otherQuotes)
 {
     for (;;) {
-        const std::size_t quote = body.find(u'"');
+        std::size_t quote = body.find(u'"');
+        if (otherQuotes) {
+            quote = 0;
+            while (quote < body.size() && !IsQuote(body[quote]))
+                ++quote;
+            if (quote == body.size())
+                quote = std::u16string_view::npos;
+        }
         out.append(body.substr(0, quote));
         if (quote == std::u16string_view::npos)
             return;

@@ -50,6 +50,12 @@ constexpr bool IsNameStart(char16_t c)
     return IsNameUnit(c) && !IsDigit(c);
 }
 
+// The quotes VB.NET reads as ", beside " itself.
+constexpr bool IsOtherQuote(char16_t c)
+{
+    return c == u'\u201C' || c == u'\u201D' || c == u'\uFF02';
+}
+
 // The language ignores case in names; every name the reader knows is ASCII.
 bool SameName(std::u16string_view a, std::u16string_view b);
 
@@ -65,13 +71,25 @@ enum class Tok
     Open,
     Close,
     Dot,
+    Bang, // rs!Field
     Amp,
     Plus,
     Minus,
+    Star,
+    Slash,
+    Backslash,
+    Caret,
     Equals,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    NotEqual,
     Name,
     Number,
+    Date, // #1/2/2003#
     String,
+    Interpolated, // VB.NET's $"..{code}.."
     Unterminated,
     Comment, // only from a lexer that keeps comments
     Other,
@@ -85,6 +103,7 @@ struct Token
     int line = 1;
     int column = 1;             // in UTF-16 code units
     bool doubledQuotes = false; // a String holding ""
+    bool otherQuotes = false;   // a String or Interpolated whose quotes may be VB.NET's others
 };
 
 enum class Comments
@@ -109,6 +128,21 @@ public:
 
     Token Next();
 
+    // Where the lexer stands, to come back to after looking ahead.
+    struct State
+    {
+        std::size_t pos;
+        int line;
+        std::size_t lineStart;
+    };
+    State Save() const { return State{m_pos, m_line, m_lineStart}; }
+    void Restore(const State &state)
+    {
+        m_pos = state.pos;
+        m_line = state.line;
+        m_lineStart = state.lineStart;
+    }
+
 private:
     Token Finish(Token token, Tok kind) const;
     void SkipBreak();
@@ -117,7 +151,10 @@ private:
     void ScanName();
     bool IsRadixNumber() const;
     void ScanNumber();
-    Tok ScanString(bool &doubledQuotes);
+    Tok ScanString(Token &token);
+    Tok ScanInterpolated(Token &token);
+    bool ScanDate();
+    void ScanBracketed();
 
     std::u16string_view m_text;
     Comments m_comments;
@@ -126,7 +163,8 @@ private:
     std::size_t m_lineStart = 0;
 };
 
-// A literal's body, its doubled quotes made single.
-void AppendLiteralBody(std::u16string &out, std::u16string_view body);
+// A literal's body, its doubled quotes made single; with otherQuotes, any
+// two of VB.NET's quotes in a row stand for one ".
+void AppendLiteralBody(std::u16string &out, std::u16string_view body, bool otherQuotes = false);
 
 } // namespace tasvorin::reading

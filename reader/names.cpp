@@ -44,6 +44,7 @@ struct CharacterNames
 
 constexpr CharacterNames kOtherCharacters[] = {
     {u"\r\n", {u"vbNewLine", u"ControlChars.NewLine"}},
+    {u"\r\n", {u"Environment.NewLine", u"System.Environment.NewLine"}},
     {u"", {u"vbNullString", u""}},
     {kNul, {u"vbNullChar", u"ControlChars.NullChar"}},
     {u"\b", {u"vbBack", u"ControlChars.Back"}},
@@ -62,6 +63,15 @@ constexpr std::u16string_view kModules[] = {
     u"Interaction", u"Strings", u"Constants", u"VbMsgBoxStyle", u"VbMsgBoxResult",
 };
 
+// Namespaces a name may be written in, longest first where one starts another.
+constexpr std::u16string_view kVba[] = {u"VBA"};
+constexpr std::u16string_view kVisualBasic[] = {u"Microsoft", u"VisualBasic"};
+constexpr std::u16string_view kForms[] = {u"System", u"Windows", u"Forms"};
+constexpr std::u16string_view kWpf[] = {u"System", u"Windows"};
+constexpr std::u16string_view kWindowsForms[] = {u"Windows", u"Forms"};
+constexpr std::u16string_view kFormsAlone[] = {u"Forms"};
+constexpr std::u16string_view kExcel[] = {u"Excel"};
+
 constexpr Dialect kDialects[] = {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet};
 
 // A dotted name: its parts, and its length with the dots.
@@ -79,6 +89,11 @@ Dotted MakeDotted(const std::u16string_view *parts, std::size_t count)
         length += parts[i].size();
     return Dotted{parts, count, length};
 }
+
+constexpr Dotted kNamespaces[] = {
+    {kVba, 1, 0},   {kVisualBasic, 2, 0}, {kForms, 3, 0}, {kWpf, 2, 0}, {kWindowsForms, 2, 0},
+    {kFormsAlone, 1, 0}, {kExcel, 1, 0},
+};
 
 // Whether the parts, joined by dots, spell name.
 bool Spells(const Dotted &dotted, std::u16string_view name)
@@ -190,17 +205,19 @@ std::optional<Known> Lookup(const Chain &chain)
 {
     const std::u16string_view *parts = chain.data();
     std::size_t count = chain.size();
-    if (count > 1 && SameName(parts[0], u"VBA")) {
-        ++parts;
-        --count;
-    } else if (count > 2 && SameName(parts[0], u"Microsoft") &&
-               SameName(parts[1], u"VisualBasic")) {
-        parts += 2;
-        count -= 2;
-    } else if (count > 3 && SameName(parts[0], u"System") && SameName(parts[1], u"Windows") &&
-               SameName(parts[2], u"Forms")) {
-        parts += 3;
-        count -= 3;
+    // The first namespace that matches is left out.
+    for (const Dotted prefix : kNamespaces) {
+        if (count > prefix.count && [&] {
+                for (std::size_t i = 0; i < prefix.count; ++i) {
+                    if (!SameName(parts[i], prefix.parts[i]))
+                        return false;
+                }
+                return true;
+            }()) {
+            parts += prefix.count;
+            count -= prefix.count;
+            break;
+        }
     }
     if (std::optional<Known> known = LookupSpelled(parts, count))
         return known;

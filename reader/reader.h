@@ -6,41 +6,21 @@
 #include "code_style.h"
 #include "dialog_description.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tasvorin {
-
-// The argument a refusal is about.
-enum class ArgumentRole
-{
-    Prompt,
-    Style,
-    Title,
-    HelpFile,
-    Context,
-    DefaultText,
-    XPos,
-    YPos,
-    Seconds,
-    InputType,
-    Buttons,
-    Icon,
-    DefaultButton,
-    Options,
-    Help, // MessageBox.Show's help file, or whether it shows a Help button
-    Navigator,
-    Param,
-};
 
 // What the reader refused. The sentence for the user is the windows' to word
 // (ReadErrorText), so that it can be translated; what each one says of
 // name, other, number and second is given beside it.
 enum class ReadFault
 {
-    NoCall,               // no MsgBox or InputBox in the text
+    NoCall,               // no call of a function that shows a dialog
     Unterminated,         // a string without its closing quote
     TextEnds,             // the text ends inside the call
     LineEnds,             // the line ends inside the call
@@ -51,23 +31,8 @@ enum class ReadFault
     PositionalAfterNamed, // an argument without a name after a named one
     TooManyArguments,     // other: the function; number: how many it takes
     GivenTwice,           // role
-    NumberForText,        // role
-    TextForNumber,        // role
-    NotALong,             // role
-    TextInOr,             // role
-    NumberJoinedToText,   // role: & between a number and text
-    NumberAddedToText,    // role
-    TextAddedToNumber,    // role
-    MinusBeforeText,      // role
     TooDeep,              // number: the deepest nesting read
-    CallsFunction,        // role; name: the function
-    UsesVariable,         // role; name: the variable
-    UsesAnswer,           // role; name: the result constant
-    CodeNeedsParentheses, // name: Chr or ChrW as written
-    CodeNeedsNumber,      // name: Chr or ChrW as written
-    CodePageCharacter,    // role; name: the call, e.g. Chr(200)
-    NoCharacterCode,      // role; name: the call, e.g. ChrW(70000)
-    CTypeTarget,          // role; name: the type converted to
+    NotALong,             // role
     NotWholeNumber,       // role; name: the number as written, shortened
     NumberTooLarge,       // role; name: the number as written, shortened
     AmbiguousHex,         // role; name: the number as written, shortened
@@ -87,7 +52,7 @@ enum class ReadFault
 struct ReadError
 {
     ReadFault fault = ReadFault::NoCall;
-    std::optional<ArgumentRole> role;
+    std::optional<Argument> role;
     int line = 0;   // 1-based
     int column = 0; // 1-based, in UTF-16 code units
     std::u16string name;
@@ -102,6 +67,8 @@ struct WrittenForm
 {
     std::optional<ResultForm> result;
     std::optional<bool> namedConstants; // none when no style or constant is written
+    bool interpolated = false;          // a text with code was VB.NET's $"..."
+    bool wpfNames = false;              // MessageBox.Show with WPF's enumerations
     friend bool operator==(const WrittenForm &, const WrittenForm &) = default;
 };
 
@@ -110,17 +77,70 @@ inline CodeStyle InWrittenForm(CodeStyle style, const WrittenForm &form)
 {
     style.result = form.result.value_or(style.result);
     style.namedConstants = form.namedConstants.value_or(style.namedConstants);
+    style.interpolated = form.interpolated;
+    style.wpfNames = form.wpfNames;
     return style;
 }
+
+// A stretch of the text given, in UTF-16 code units from its start.
+struct Span
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    friend bool operator==(const Span &, const Span &) = default;
+};
+
+// Where one of the function's arguments stands, given or not.
+struct ArgumentSpan
+{
+    Argument argument;
+    bool given = false;
+    bool named = false; // written as name:=value
+    Span name;          // the name and :=, when named
+    // The value as written; for one left out, empty where it would go: in
+    // its empty place between two commas, else right after the last
+    // argument written (before the closing parenthesis, if any).
+    Span value;
+    // Which of the call's commas stands before it, or none: the first argument, or left out after the last.
+    std::optional<std::size_t> commaBefore;
+};
+
+// Where the call and its parts stand in the text.
+struct CallSpans
+{
+    Span statement; // the statement holding the call, without a comment after it
+    Span call;      // from the function's name to the closing parenthesis or the last argument
+    Span function;  // the name as written: "VBA.MsgBox", ".Popup", "CreateObject(...).Popup"
+    std::optional<Span> open;  // the parentheses around the arguments
+    std::optional<Span> close;
+    Span target;            // the variable assigned, when there is one
+    std::vector<Span> commas; // between the arguments, in order
+    std::vector<ArgumentSpan> arguments; // the function's, in its order (functions.h)
+};
+
+struct ReadOptions
+{
+    // Read the call at this place (a cursor); the first one otherwise.
+    std::optional<std::size_t> at;
+    // The window's Code in Texts: texts are given in the brace form
+    // (code_pieces.h) even when they hold no code.
+    bool codeInTexts = false;
+};
 
 struct ReadResult
 {
     std::optional<DialogDescription> description; // none when error is set
     std::optional<ReadError> error;
-    bool moreCalls = false; // the text held more than one call; the first was read
+    bool moreCalls = false; // the text held more calls than the one read
     WrittenForm form;
+    // The texts hold code, so are in the brace form; the window turns Code
+    // in Texts on for itself.
+    bool codeInTexts = false;
+    // The dialect the line is written in, where it tells.
+    std::optional<Dialect> dialect;
+    CallSpans spans; // set when description is
 };
 
-ReadResult ReadStatement(std::u16string_view text);
+ReadResult ReadStatement(std::u16string_view text, const ReadOptions &options = {});
 
 } // namespace tasvorin
