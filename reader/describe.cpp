@@ -185,7 +185,8 @@ private:
                     continue;
             }
             if (m_values[slot])
-                Refuse(TokenAt(m_text, argument.span.begin), ReadFault::GivenTwice,
+                Refuse(TokenAt(m_text, argument.name ? argument.name->begin : argument.span.begin),
+                       ReadFault::GivenTwice,
                        m_facts.arguments[slot].argument);
             m_values[slot] = argument.value;
             m_slots[i] = slot;
@@ -418,11 +419,15 @@ private:
         m_result.form.interpolated = true;
         const std::u16string_view body =
             m_text.substr(node.token.begin + 2, node.token.end - node.token.begin - 3);
-        Piece literal;
-        literal.kind = Piece::Kind::Decoded;
+        const auto Decoded = [] {
+            Piece piece;
+            piece.kind = Piece::Kind::Decoded;
+            return piece;
+        };
+        Piece literal = Decoded();
         const auto flush = [&] {
             if (!literal.owned.empty())
-                pieces.push_back(std::exchange(literal, Piece{Piece::Kind::Decoded}));
+                pieces.push_back(std::exchange(literal, Decoded()));
         };
         for (std::size_t i = 0; i < body.size(); ++i) {
             const char16_t c = body[i];

@@ -133,11 +133,16 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
         }
     }
     for (const auto names : {MessageBoxButtonNames(), MessageBoxIconNames(),
-                             MessageBoxDefaultButtonNames(), MessageBoxOptionNames()}) {
+                             MessageBoxDefaultButtonNames(), MessageBoxOptionNames(),
+                             WpfButtonNames(), WpfImageNames()}) {
         for (const NamedValue &named : names) {
             if (Spells(dotted, named.name))
                 return Known{Meaning::Style, named.value};
         }
+    }
+    for (const NamedValue &named : WpfResultNames()) {
+        if (Spells(dotted, named.name))
+            return Known{Meaning::Answer, named.value};
     }
     // Chr is narrow only where no dialect also spells a wide code with it.
     std::optional<Known> code;

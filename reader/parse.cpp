@@ -681,9 +681,9 @@ private:
                 Advance();
             }
         }
+        if (!atEnd())
+            Unexpected();
         if (parenthesized) {
-            if (token().kind != Tok::Close)
-                Unexpected();
             list.close = SpanOf(token());
             Advance();
         }

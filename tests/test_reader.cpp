@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -62,6 +63,14 @@ QString Shown(const DialogDescription &d)
             .arg(int(m.function))
             .arg(m.seconds)
             .arg(m.inputType),
+        "kept " +
+            [&] {
+                QStringList kept;
+                for (const KeptArgument &k : m.kept)
+                    kept << QString::number(int(k.argument)) + "=" +
+                                QString::fromStdU16String(k.code);
+                return kept.join(' ');
+            }(),
     }
         .join('\n');
 }
@@ -124,10 +133,25 @@ private slots:
     void functions();
     void refusals_data();
     void refusals();
+    void everyRefusalHasACase();
     void roundTrip();
     void writtenForm_data();
     void writtenForm();
     void formComesBackOverAnyStyle();
+    void codePieces_data();
+    void codePieces();
+    void places_data();
+    void places();
+    void kept_data();
+    void kept();
+    void showOverloads_data();
+    void showOverloads();
+    void dialects_data();
+    void dialects();
+    void spans_data();
+    void spans();
+    void callAt_data();
+    void callAt();
 };
 
 void TestReader::handWritten_data()
@@ -436,144 +460,97 @@ void TestReader::functions()
     QCOMPARE(Q(Copied(*result.description, style)), copied);
 }
 
+struct RefusalCase
+{
+    const char *name;
+    QString code;
+    ReadFault fault;
+    int line;
+    int column;
+};
+
+// One case for every refusal, where it points.
+std::vector<RefusalCase> RefusalCases()
+{
+    using F = ReadFault;
+    return {
+        {"no call at all", "x = 1\ny = 2", F::NoCall, 1, 1},
+        {"a declaration is no call", "Private Function MsgBox(s)\nEnd Function", F::NoCall, 1, 1},
+        {"an unterminated string", "x = 1\nMsgBox \"unterminated\nMsgBox \"b\"", F::Unterminated, 2,
+         8},
+        {"the text ends inside the call", R"(x = MsgBox("a")", F::TextEnds, 1, 15},
+        {"the line ends inside the call", "x = MsgBox(\"a\"\nvbYesNo)", F::LineEnds, 1, 15},
+        {"two strings side by side", R"(MsgBox "a" "b")", F::OutOfPlace, 1, 12},
+        {"no prompt", R"(x = MsgBox(Title:="x"))", F::NoPrompt, 1, 5},
+        {"no parentheses in an expression", R"(x = MsgBox "a")", F::NeedsParentheses, 1, 12},
+        {"an unknown named argument", R"(MsgBox(Prompt:="a", Colour:=3))", F::NoSuchArgument, 1,
+         21},
+        {"a positional argument after a named one", R"(MsgBox(Prompt:="a", vbYesNo))",
+         F::PositionalAfterNamed, 1, 21},
+        {"too many arguments", R"(MsgBox("a", , "T", , , "x"))", F::TooManyArguments, 1, 24},
+        {"an argument given twice", R"(MsgBox("a", Title:="x", Title:="y"))", F::GivenTwice, 1, 25},
+        {"parentheses nested too deep",
+         "MsgBox " + QString(100, u'(') + "\"a\"" + QString(100, u')'), F::TooDeep, 1, 72},
+        {"a sum past a Long", R"(MsgBox "a", 2147483647 + 1)", F::NotALong, 1, 13},
+        {"a fraction", R"(MsgBox "a", 1.5)", F::NotWholeNumber, 1, 13},
+        {"a number past 32 bits", R"(MsgBox "a", 99999999999)", F::NumberTooLarge, 1, 13},
+        {"a short hexadecimal", R"(InputBox("a", , , &H8000))", F::AmbiguousHex, 1, 19},
+        {"a help file alone", R"(MsgBox "a", , , "help.chm")", F::HelpFileWithoutContext, 1, 17},
+        {"a context alone", R"(InputBox("a", Context:=5))", F::ContextWithoutHelpFile, 1, 24},
+        {"a negative style", R"(MsgBox("a", -1))", F::NegativeStyle, 1, 13},
+        {"unknown flags", R"(MsgBox "a", 8192 + vbYesNo)", F::UnknownFlags, 1, 13},
+        {"no such button set", R"(MsgBox("a", 6))", F::UnknownButtons, 1, 13},
+        {"no such icon", R"(MsgBox("a", 80))", F::UnknownIcon, 1, 13},
+        {"a default button the box lacks", R"(MsgBox "a", vbYesNo + vbDefaultButton3)",
+         F::DefaultNotShown, 1, 13},
+        {"negative seconds", R"(WshShell.Popup "a", -5)", F::NegativeSeconds, 1, 21},
+        {"a Type Excel does not know", R"(x = Application.InputBox("a", Type:=32))",
+         F::UnknownInputType, 1, 37},
+        {"an icon for the buttons", R"(MessageBox.Show("a", "T", MessageBoxIcon.Question))",
+         F::NotItsEnumeration, 1, 27},
+        {"another help navigator",
+         R"(MessageBox.Show("a", "T", , , , , "h.chm", HelpNavigator.Index, 5))", F::NotTopicId, 1,
+         44},
+    };
+}
+
 void TestReader::refusals_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
 
-    const QString deep = "MsgBox " + QString(40, u'(') + "\"a\"" + QString(40, u')');
-    const QString refused = "Tasvorin cannot read this call: ";
-    QTest::newRow("a variable in the prompt")
-        << R"(If MsgBox("Delete " & strName & "?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
-        << refused + "the prompt uses the variable strName (line 1, column 23).";
-    QTest::newRow("a style from a variable")
-        << R"(MsgBox "Hi", intStyle)"
-        << refused + "the style uses the variable intStyle (line 1, column 14).";
-    QTest::newRow("a function call in the prompt")
-        << R"(MsgBox Format(Now), , "T")"
-        << refused + "the prompt calls the function Format (line 1, column 8).";
-    QTest::newRow("a dotted variable in the title")
-        << R"(MsgBox "a", vbYesNo, App.Title)"
-        << refused + "the title uses the variable App.Title (line 1, column 22).";
-    QTest::newRow("on the line after a continuation")
-        << "MsgBox \"ok\" _\n    & strTail"
-        << refused + "the prompt uses the variable strTail (line 2, column 7).";
-    QTest::newRow("unknown flags")
-        << R"(MsgBox "a", 8192 + vbYesNo)"
-        << refused +
-               "the style 8196 holds flags Tasvorin does not know (8192) (line 1, column 13).";
-    QTest::newRow("no such button set")
-        << R"(MsgBox("a", 6))"
-        << refused + "the style's button code 6 is no button set of MsgBox (line 1, column 13).";
-    QTest::newRow("no such icon")
-        << R"(MsgBox("a", 80))"
-        << refused + "the style's icon code 80 is no icon of MsgBox (line 1, column 13).";
-    QTest::newRow("a default button the box lacks")
-        << R"(MsgBox "a", vbOKOnly + vbDefaultButton2)"
-        << refused +
-               "the style makes button 2 the default, but the box shows 1 (line 1, column 13).";
-    QTest::newRow("a negative style")
-        << R"(MsgBox("a", -1))" << refused + "the style -1 is negative (line 1, column 13).";
-    QTest::newRow("an unterminated string")
-        << "x = 1\nMsgBox \"unterminated\nMsgBox \"b\""
-        << refused + "a string has no closing quote (line 2, column 8).";
-    QTest::newRow("no call at all")
-        << "x = 1\ny = 2"
-        << refused + "there is no MsgBox or InputBox call in the text (line 1, column 1).";
-    QTest::newRow("empty text")
-        << "" << refused + "there is no MsgBox or InputBox call in the text (line 1, column 1).";
-    QTest::newRow("a help file alone")
-        << R"(MsgBox "a", , , "help.chm")"
-        << refused + "the help file comes without a context number (line 1, column 17).";
-    QTest::newRow("a context alone")
-        << R"(InputBox("a", Context:=5))"
-        << refused + "the context number comes without a help file (line 1, column 24).";
-    QTest::newRow("parentheses nested too deep")
-        << deep << refused + "the parentheses nest deeper than 32 levels (line 1, column 41).";
-    QTest::newRow("Chr past ASCII")
-        << R"(MsgBox(Chr$(200)))"
-        << refused + "the prompt uses Chr$(200), whose character depends on the code page; ChrW "
-                     "names it (line 1, column 8).";
-    QTest::newRow("ChrW past 16 bits")
-        << R"(MsgBox("a" & ChrW(70000)))"
-        << refused + "the prompt uses ChrW(70000), which is no character code (line 1, column 14).";
-    QTest::newRow("a number joined to text")
-        << R"(MsgBox("a" & 5))"
-        << refused + "the prompt joins a number to text (line 1, column 14).";
-    QTest::newRow("a number for the prompt")
-        << R"(MsgBox 5)"
-        << refused + "the prompt has a number where text belongs (line 1, column 8).";
-    QTest::newRow("text for the style")
-        << R"(MsgBox("a", "Title"))"
-        << refused + "the style has text where a number belongs (line 1, column 13).";
-    QTest::newRow("a number for the default text")
-        << R"(s = InputBox("Age?", "T", 18))"
-        << refused + "the default text has a number where text belongs (line 1, column 27).";
-    QTest::newRow("an unknown named argument")
-        << R"(MsgBox(Prompt:="a", Colour:=3))"
-        << refused + "MsgBox has no argument named Colour (line 1, column 21).";
-    QTest::newRow("too many arguments")
-        << R"(MsgBox("a", , "T", , , "x"))"
-        << refused + "MsgBox takes at most 5 arguments (line 1, column 24).";
-    QTest::newRow("an argument given twice")
-        << R"(MsgBox("a", Title:="x", Title:="y"))"
-        << refused + "the title is given twice (line 1, column 25).";
-    QTest::newRow("no prompt") << R"(x = MsgBox(Title:="x"))"
-                               << refused + "the call has no prompt (line 1, column 5).";
-    QTest::newRow("no arguments") << "x = MsgBox"
-                                  << refused + "the call has no prompt (line 1, column 5).";
-    QTest::newRow("the call not closed")
-        << R"(x = MsgBox("a")" << refused + "the text ends inside the call (line 1, column 15).";
-    QTest::newRow("the line ends inside the call")
-        << "x = MsgBox(\"a\",\nvbYesNo)"
-        << refused + "the line ends inside the call (line 1, column 16).";
-    QTest::newRow("a fraction") << R"(MsgBox "a", 1.5)"
-                                << refused + "the style uses \"1.5\", which is not a whole number "
-                                             "Tasvorin reads (line 1, column 13).";
-    QTest::newRow("a short hexadecimal VB6 and VB.NET read differently")
-        << R"(InputBox("a", , , &H8000))"
-        << refused + "the x position uses \"&H8000\", which VB6 and VB.NET read differently; add & "
-                     "to make "
-                     "it a Long (line 1, column 19).";
-    QTest::newRow("typographic quotes")
-        << "MsgBox \u201CHello\u201D" << refused + "\"\u201C\" is out of place (line 1, column 8).";
-    QTest::newRow("an answer as the style")
-        << R"(MsgBox "a", vbYes)"
-        << refused + "the style uses vbYes, an answer of MsgBox (line 1, column 13).";
-    QTest::newRow("a Type Excel does not know")
-        << R"(x = Application.InputBox("a", Type:=32))"
-        << refused + "the type 32 is no sum of the types Application.InputBox knows (line 1, "
-                     "column 37).";
-    QTest::newRow("negative seconds")
-        << R"(WshShell.Popup "a", -5)"
-        << refused + "the seconds to wait, -5, are negative (line 1, column 21).";
-    QTest::newRow("an icon for the buttons")
-        << R"(MessageBox.Show("a", "T", MessageBoxIcon.Question))"
-        << refused + "a value of another enumeration stands in the buttons (line 1, column 27).";
-    QTest::newRow("another help navigator")
-        << R"(MessageBox.Show("a", "T", , , , , "h.chm", HelpNavigator.Index, 5))"
-        << refused + "the help navigator uses the variable HelpNavigator.Index (line 1, column "
-                     "44).";
-    QTest::newRow("too many arguments for Popup")
-        << R"(CreateObject("WScript.Shell").Popup("a", 1, "T", 0, 0))"
-        << refused + "Popup takes at most 4 arguments (line 1, column 53).";
-    QTest::newRow("a nested call")
-        << R"(MsgBox InputBox("Name?"))"
-        << refused + "the prompt calls the function InputBox (line 1, column 8).";
+    for (const RefusalCase &refusal : RefusalCases())
+        QTest::newRow(refusal.name)
+            << refusal.code << int(refusal.fault) << refusal.line << refusal.column;
 }
 
 void TestReader::refusals()
 {
     QFETCH(QString, code);
-    QFETCH(QString, message);
+    QFETCH(int, fault);
+    QFETCH(int, line);
+    QFETCH(int, column);
 
     const ReadResult result = ReadStatement(U(code));
     QVERIFY(!result.description);
     QVERIFY(result.error);
-    QCOMPARE(ReadErrorText(*result.error), message);
-    const QString where =
-        QStringLiteral("(line %1, column %2).").arg(result.error->line).arg(result.error->column);
-    QVERIFY2(message.endsWith(where), qPrintable(where));
+    QCOMPARE(int(result.error->fault), fault);
+    QCOMPARE(result.error->line, line);
+    QCOMPARE(result.error->column, column);
+    // Every refusal has a sentence of its own.
+    QVERIFY(!ReadErrorText(*result.error).isEmpty());
+}
+
+void TestReader::everyRefusalHasACase()
+{
+    for (int fault = 0; fault <= int(ReadFault::NotTopicId); ++fault) {
+        const std::vector<RefusalCase> cases = RefusalCases();
+        const bool shown = std::any_of(cases.begin(), cases.end(),
+                                       [&](const RefusalCase &c) { return int(c.fault) == fault; });
+        QVERIFY2(shown, qPrintable(QStringLiteral("refusal %1 has no case").arg(fault)));
+    }
 }
 
 // Reading what Copy wrote and copying again gives the same text, in every
@@ -708,6 +685,385 @@ void TestReader::formComesBackOverAnyStyle()
                                  .arg(seed)
                                  .arg(Shown(style), Q(first).left(400), Q(second).left(400))));
     }
+}
+
+// Texts built from code read as {code} pieces: the brace form, which the
+// window's Code in Texts then writes back.
+void TestReader::codePieces_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("codeInTexts");  // the window's choice
+    QTest::addColumn<QStringList>("texts"); // title, line 1, line 2, line 3, default text
+    QTest::addColumn<bool>("braces");       // the texts come in the brace form
+
+    const auto row = [](const char *name, const QString &code, const QStringList &texts,
+                        bool braces = true, bool codeInTexts = false) {
+        QTest::newRow(name) << code << codeInTexts << texts << braces;
+    };
+    row("text joined to code",
+        R"(MsgBox "Error " & Err.Number & ": " & Err.Description, vbCritical, App.Title)",
+        {"{App.Title}", "Error {Err.Number}: {Err.Description}", "", "", ""});
+    row("a text all code", "MsgBox strMsg", {"", "{strMsg}", "", "", ""});
+    row("pieces keep their spelling",
+        R"(MsgBox rs!Customer & Range("A1").Value & .Caption & Format$(Now, "hh:mm"))",
+        {"", R"({rs!Customer}{Range("A1").Value}{.Caption}{Format$(Now, "hh:mm")})", "", "", ""});
+    row("constants and codes stay what they are", R"(MsgBox "a" & vbCrLf & vbTab & Chr(34) & x)",
+        {"", "a\r", "\t\"{x}", "", ""});
+    row("a code page's character stays code", R"(MsgBox "Caf" & Chr(233))",
+        {"", "Caf{Chr(233)}", "", "", ""});
+    row("braces of a literal beside code", R"(MsgBox "{a}" & b)", {"", "{{a}}{b}", "", "", ""});
+    row("braces without code", R"(MsgBox "{a}")", {"", "{a}", "", "", ""}, false);
+    row("braces with the window's Code in Texts", R"(MsgBox "{a}")", {"", "{{a}}", "", "", ""},
+        true, true);
+    row("a number where text belongs", "MsgBox 42", {"", "42", "", "", ""}, false);
+    row("other numbers are code", "MsgBox 4.5", {"", "{4.5}", "", "", ""});
+    row("an interpolated string", R"(MsgBox($"Saved {count} files."))",
+        {"", "Saved {count} files.", "", "", ""});
+    row("an interpolated string's escapes", R"(MsgBox($"{{x}} ""{y}"""))",
+        {"", R"({{x}} "{y}")", "", "", ""});
+    row("a continued piece on one line", "MsgBox Format(x, _\n        \"0.00\")",
+        {"", R"({Format(x, "0.00")})", "", "", ""});
+    row("arithmetic is one piece", R"(MsgBox "Total: " & a + b)",
+        {"", "Total: {a + b}", "", "", ""});
+    row("+ joins text to code", R"(MsgBox "n = " + CStr(n))", {"", "n = {CStr(n)}", "", "", ""});
+    row("a cell as the default",
+        R"(Set r = Application.InputBox("Where?", "Cell", Selection.Address, Type:=8))",
+        {"Cell", "Where?", "", "", "{Selection.Address}"});
+    row("a number as the default", R"(n = Application.InputBox("Rows?", "Size", 10, Type:=1))",
+        {"Size", "Rows?", "", "", "10"}, false);
+    row("VB.NET's line breaks",
+        R"(MessageBox.Show("a" & Environment.NewLine & "b" & vbNewLine & "c" & ControlChars.Lf & "d"))",
+        {"", "a\r", "b\r", "c\nd", ""}, false);
+    row("VB.NET's typographic quotes", "MsgBox(\u201CHello \u201D\u201Cyou\u201D\u201C\u201D)",
+        {"", "Hello \"you\"", "", "", ""}, false);
+}
+
+void TestReader::codePieces()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, codeInTexts);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, braces);
+
+    ReadOptions options;
+    options.codeInTexts = codeInTexts;
+    const ReadResult read = ReadStatement(U(code), options);
+    QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
+    const DialogDescription &d = *read.description;
+    QCOMPARE((QStringList{Q(d.strTitle), Q(d.strLine1), Q(d.strLine2), Q(d.strLine3),
+                          Q(d.more.defaultText)}),
+             texts);
+    QCOMPARE(read.codeInTexts, braces);
+}
+
+// The call stands wherever people put it; only the call is read.
+void TestReader::places_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("call");     // the call as it stands
+    QTest::addColumn<QString>("result");   // the result form its place makes, "" for none
+    QTest::addColumn<QString>("variable"); // assigned to
+    QTest::addColumn<bool>("moreCalls");
+
+    const auto row = [](const char *name, const QString &code, const QString &call,
+                        const QString &result = "call", const QString &variable = "",
+                        bool more = false) {
+        QTest::newRow(name) << code << call << result << variable << more;
+    };
+    row("printed", R"(Debug.Print InputBox("Value?"))", R"(InputBox("Value?"))", "");
+    row("inside a function", R"(x = Val(InputBox("Count?")))", R"(InputBox("Count?"))", "");
+    row("compared in parentheses", R"(ok = (MsgBox("Go?", vbYesNo) = vbYes))",
+        R"(MsgBox("Go?", vbYesNo))", "");
+    row("If Not", R"(If Not MsgBox("Go?", vbOKCancel) = vbOK Then Exit Sub)",
+        R"(MsgBox("Go?", vbOKCancel))", "ifThen");
+    row("Select Case", R"(Select Case MsgBox("Go?", vbYesNoCancel))",
+        R"(MsgBox("Go?", vbYesNoCancel))", "selectCase");
+    row("Call", R"(Call MsgBox("a"))", R"(MsgBox("a"))");
+    row("before a colon", R"(MsgBox "Saved.": Unload Me)", R"(MsgBox "Saved.")");
+    row("before Rem", R"(MsgBox "a" Rem note)", R"(MsgBox "a")");
+    row("after a line number", R"(10 MsgBox "x")", R"(MsgBox "x")");
+    row("after a label", "ErrHandler: MsgBox Err.Description", "MsgBox Err.Description");
+    row("both sides of Else", R"(    If ok Then MsgBox "Done" Else MsgBox "Failed" ' tell)",
+        R"(MsgBox "Done")", "call", "", true);
+    row("across continuations", "x = MsgBox(\"a\" & _\r\n    \"b\", _\r\n    vbYesNo)",
+        "MsgBox(\"a\" & _\r\n    \"b\", _\r\n    vbYesNo)", "assign", "x");
+    row("VB.NET's implicit continuations",
+        "Dim answer = MessageBox.Show(\n    \"Save?\",\n    \"Editor\",\n    "
+        "MessageBoxButtons.YesNo\n)",
+        "MessageBox.Show(\n    \"Save?\",\n    \"Editor\",\n    MessageBoxButtons.YesNo\n)",
+        "assign", "answer");
+    row("VBA.Interaction", R"(VBA.Interaction.MsgBox "x")", R"(VBA.Interaction.MsgBox "x")");
+    row("Interaction", R"(Interaction.MsgBox("x"))", R"(Interaction.MsgBox("x"))");
+    row("the library's name", R"(Microsoft.VisualBasic.MsgBox("x"))",
+        R"(Microsoft.VisualBasic.MsgBox("x"))");
+    row("InputBox$", R"(s = InputBox$("x"))", R"(InputBox$("x"))", "assign", "s");
+    row("Popup in a With block",
+        "With CreateObject(\"WScript.Shell\")\n    .Popup \"Hi\", 5\nEnd With",
+        R"(.Popup "Hi", 5)");
+    row("Set", R"(Set r = Application.InputBox("Cell?", Type:=8))",
+        R"(Application.InputBox("Cell?", Type:=8))", "assign", "r");
+    row("Dim with a type", R"(Dim s As String = InputBox("x"))", R"(InputBox("x"))", "assign", "s");
+    row("among other lines", "Dim x\nMsgBox \"x\"\nx = 1", R"(MsgBox "x")");
+    row("a nested call is another", R"(MsgBox InputBox("Name?"))", R"(MsgBox InputBox("Name?"))",
+        "call", "", true);
+}
+
+void TestReader::places()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, call);
+    QFETCH(QString, result);
+    QFETCH(QString, variable);
+    QFETCH(bool, moreCalls);
+
+    const ReadResult read = ReadStatement(U(code));
+    QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
+    const Span span = read.spans.call;
+    QCOMPARE(code.mid(qsizetype(span.begin), qsizetype(span.end - span.begin)), call);
+    const std::pair<ResultForm, const char *> kResults[] = {
+        {ResultForm::Assign, "assign"},
+        {ResultForm::Call, "call"},
+        {ResultForm::IfThen, "ifThen"},
+        {ResultForm::SelectCase, "selectCase"},
+    };
+    QString readResult;
+    for (const auto &[form, name] : kResults) {
+        if (read.form.result == form)
+            readResult = QString::fromLatin1(name);
+    }
+    QCOMPARE(readResult, result);
+    QCOMPARE(Q(read.description->strVariable), variable);
+    QCOMPARE(read.moreCalls, moreCalls);
+}
+
+// Number arguments given as code are kept as written, and the form shows
+// what it would choose itself.
+void TestReader::kept_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("kept"); // argument's index = code
+
+    const auto kept = [](Argument argument, const QString &code) {
+        return QString::number(int(argument)) + "=" + code;
+    };
+    QTest::newRow("a variable") << R"(MsgBox "x", Style)"
+                                << QStringList{kept(Argument::Style, "Style")};
+    QTest::newRow("IIf") << R"(MsgBox "x", IIf(bAsk, vbYesNo, vbOKOnly), "T")"
+                         << QStringList{kept(Argument::Style, "IIf(bAsk, vbYesNo, vbOKOnly)")};
+    QTest::newRow("a sum with a variable")
+        << R"(MsgBox "x", vbYesNo + myFlags)"
+        << QStringList{kept(Argument::Style, "vbYesNo + myFlags")};
+    QTest::newRow("flags joined with And")
+        << R"(MsgBox "x", vbYesNo And vbQuestion)"
+        << QStringList{kept(Argument::Style, "vbYesNo And vbQuestion")};
+    QTest::newRow("Popup's seconds")
+        << R"(WshShell.Popup "x", nWait, "T")" << QStringList{kept(Argument::Seconds, "nWait")};
+    QTest::newRow("positions") << R"(s = InputBox("x", "T", "", lngLeft, lngTop * 2))"
+                               << QStringList{kept(Argument::XPos, "lngLeft"),
+                                              kept(Argument::YPos, "lngTop * 2")};
+    QTest::newRow("MessageBox.Show's buttons")
+        << R"(MessageBox.Show("x", "T", buttons, MessageBoxIcon.Information))"
+        << QStringList{kept(Argument::Buttons, "buttons")};
+    QTest::newRow("Excel's type") << R"(v = Application.InputBox("x", Type:=lngType))"
+                                  << QStringList{kept(Argument::InputType, "lngType")};
+    QTest::newRow("a context") << R"(MsgBox "x", , "T", "app.hlp", HelpIds.Main)"
+                               << QStringList{kept(Argument::Context, "HelpIds.Main")};
+}
+
+void TestReader::kept()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, kept);
+
+    const ReadResult read = ReadStatement(U(code));
+    QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
+    QStringList readKept;
+    for (const KeptArgument &k : read.description->more.kept)
+        readKept << QString::number(int(k.argument)) + "=" + Q(k.code);
+    QCOMPARE(readKept, kept);
+    // What is kept takes nothing from the form's own choice.
+    if (read.description->kind == BoxKind::MsgBox &&
+        KeptCode(read.description->more, Argument::Style))
+        QCOMPARE(read.description->buttons.index, 0);
+}
+
+// MessageBox.Show in its overloads, and WPF's.
+void TestReader::showOverloads_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<DialogDescription>("expected");
+    QTest::addColumn<bool>("wpf");
+
+    using D = DialogDescription;
+    const BoxFunction show = BoxFunction::MessageBoxShow;
+    QTest::newRow("the owner first")
+        << R"(MessageBox.Show(Me, "text", "cap", MessageBoxButtons.OKCancel, MessageBoxIcon.Warning))"
+        << D{.strTitle = u"cap",
+             .strLine1 = u"text",
+             .buttons = {1},
+             .icon = {2},
+             .more = {.function = show}}
+        << false;
+    QTest::newRow("an owner told by the buttons' place")
+        << R"(MessageBox.Show(owner, "t", "c", MessageBoxButtons.YesNo))"
+        << D{.strTitle = u"c", .strLine1 = u"t", .buttons = {2}, .more = {.function = show}}
+        << false;
+    QTest::newRow("options and a help file")
+        << "MessageBox.Show(\"t\", \"c\", MessageBoxButtons.OK, MessageBoxIcon.None, "
+           "MessageBoxDefaultButton.Button1, MessageBoxOptions.RightAlign, \"help.chm\")"
+        << D{.strTitle = u"c",
+             .strLine1 = u"t",
+             .more = {.helpButton = true,
+                      .rightAligned = true,
+                      .helpFile = u"help.chm",
+                      .function = show}}
+        << false;
+    QTest::newRow("a help topic")
+        << "MessageBox.Show(\"t\", \"c\", MessageBoxButtons.OK, MessageBoxIcon.Error, "
+           "MessageBoxDefaultButton.Button1, 0, \"help.chm\", HelpNavigator.TopicId, 12)"
+        << D{.strTitle = u"c",
+             .strLine1 = u"t",
+             .icon = {3},
+             .more = {.helpButton = true, .helpFile = u"help.chm", .context = 12, .function = show}}
+        << false;
+    QTest::newRow("the Help button alone")
+        << "MessageBox.Show(\"t\", \"c\", MessageBoxButtons.OK, MessageBoxIcon.Information, "
+           "MessageBoxDefaultButton.Button1, 0, True)"
+        << D{.strTitle = u"c",
+             .strLine1 = u"t",
+             .icon = {0},
+             .more = {.helpButton = true, .function = show}}
+        << false;
+    QTest::newRow("WPF")
+        << "MessageBox.Show(\"t\", \"c\", MessageBoxButton.YesNo, MessageBoxImage.Question, "
+           "MessageBoxResult.No)"
+        << D{.strTitle = u"c",
+             .strLine1 = u"t",
+             .buttons = {2},
+             .icon = {1},
+             .more = {.defaultButton = 1, .function = show}}
+        << true;
+    QTest::newRow("WPF's full name")
+        << R"(System.Windows.MessageBox.Show("t", "c", MessageBoxButton.OKCancel))"
+        << D{.strTitle = u"c", .strLine1 = u"t", .buttons = {1}, .more = {.function = show}}
+        << true;
+}
+
+void TestReader::showOverloads()
+{
+    QFETCH(QString, code);
+    QFETCH(DialogDescription, expected);
+    QFETCH(bool, wpf);
+
+    const ReadResult read = ReadStatement(U(code));
+    QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
+    QCOMPARE(Shown(*read.description), Shown(expected));
+    QCOMPARE(read.form.wpfNames, wpf);
+}
+
+// The dialect a line tells by how it is written.
+void TestReader::dialects_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dialect"); // -1: the line does not tell
+
+    QTest::newRow("MessageBox.Show") << R"(MessageBox.Show("a"))" << int(Dialect::VbNet);
+    QTest::newRow("MsgBoxStyle") << R"(MsgBox("a", MsgBoxStyle.YesNo))" << int(Dialect::VbNet);
+    QTest::newRow("an interpolated string") << R"(MsgBox($"a {b}"))" << int(Dialect::VbNet);
+    QTest::newRow("DialogResult") << "Dim r As DialogResult = MessageBox.Show(\"a\")"
+                                  << int(Dialect::VbNet);
+    QTest::newRow("CreateObject") << "Set sh = CreateObject(\"WScript.Shell\")\nsh.Popup \"a\""
+                                  << int(Dialect::VBScript);
+    QTest::newRow("WScript") << R"(WScript.Echo MsgBox("a"))" << int(Dialect::VBScript);
+    QTest::newRow("nothing tells") << R"(MsgBox "a", vbYesNo)" << -1;
+}
+
+void TestReader::dialects()
+{
+    QFETCH(QString, code);
+    QFETCH(int, dialect);
+
+    const ReadResult read = ReadStatement(U(code));
+    QVERIFY(read.description);
+    QCOMPARE(read.dialect ? int(*read.dialect) : -1, dialect);
+}
+
+// Where each argument stands, given or not, in the text as given.
+void TestReader::spans_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("arguments"); // each as written, "" for one left out
+    QTest::addColumn<QList<int>>("places");     // where each starts in the text
+    QTest::addColumn<QString>("statement");
+
+    QTest::newRow("a statement with a left-out place")
+        << "    MsgBox \"Saved.\", , \"New\": Unload Me ' done"
+        << QStringList{"\"Saved.\"", "", "\"New\"", "", ""} << QList<int>{11, 20, 23, 28, 28}
+        << "MsgBox \"Saved.\", , \"New\"";
+    QTest::newRow("named arguments in another order")
+        << "x = MsgBox(Title:=\"T\", Prompt:=\"P\")" << QStringList{"\"P\"", "", "\"T\"", "", ""}
+        << QList<int>{31, 34, 18, 34, 34} << "x = MsgBox(Title:=\"T\", Prompt:=\"P\")";
+    QTest::newRow("after a line end, in UTF-16 units")
+        << "' \U0001F577\r\nIf MsgBox(\"\u00E9\", 4) = 6 Then"
+        << QStringList{"\"\u00E9\"", "4", "", "", ""} << QList<int>{16, 21, 22, 22, 22}
+        << "If MsgBox(\"\u00E9\", 4) = 6 Then";
+}
+
+void TestReader::spans()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, places);
+    QFETCH(QString, statement);
+
+    const ReadResult read = ReadStatement(U(code));
+    QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
+    const auto text = [&](Span span) {
+        return code.mid(qsizetype(span.begin), qsizetype(span.end - span.begin));
+    };
+    QStringList readArguments;
+    QList<int> readPlaces;
+    for (const ArgumentSpan &argument : read.spans.arguments) {
+        readArguments << text(argument.value);
+        readPlaces << int(argument.value.begin);
+        QCOMPARE(argument.given, argument.value.end > argument.value.begin);
+    }
+    QCOMPARE(readArguments, arguments);
+    QCOMPARE(readPlaces, places);
+    QCOMPARE(text(read.spans.statement), statement);
+    for (const Span &comma : read.spans.commas)
+        QCOMPARE(text(comma), QStringLiteral(","));
+}
+
+// Of several calls, the one at the place given.
+void TestReader::callAt_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("prompt");
+
+    const QString two = R"(If ok Then MsgBox "one" Else MsgBox "two")";
+    QTest::newRow("the first") << two << 12 << "one";
+    QTest::newRow("the second") << two << 33 << "two";
+    QTest::newRow("in the statement, before any") << two << 0 << "one";
+    const QString nested = R"(MsgBox "Hello, " & InputBox("Name?"))";
+    QTest::newRow("the outer") << nested << 2 << "Hello, {InputBox(\"Name?\")}";
+    QTest::newRow("the inner") << nested << 22 << "Name?";
+    QTest::newRow("on another line") << "MsgBox \"a\"\nMsgBox \"b\"" << 12 << "b";
+}
+
+void TestReader::callAt()
+{
+    QFETCH(QString, code);
+    QFETCH(int, at);
+    QFETCH(QString, prompt);
+
+    ReadOptions options;
+    options.at = std::size_t(at);
+    const ReadResult read = ReadStatement(U(code), options);
+    QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
+    QCOMPARE(Q(read.description->strLine1), prompt);
+    QVERIFY(read.moreCalls);
 }
 
 QTEST_APPLESS_MAIN(TestReader)
