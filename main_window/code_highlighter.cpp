@@ -87,6 +87,7 @@ QList<CodeSpan> CodeSpans(QStringView line)
         const qsizetype length = qsizetype(token.end - token.begin);
         switch (token.kind) {
         case Tok::String:
+        case Tok::Interpolated:
         case Tok::Unterminated:
             spans.append({CodeToken::String, start, length});
             break;
@@ -94,6 +95,7 @@ QList<CodeSpan> CodeSpans(QStringView line)
             spans.append({CodeToken::Comment, start, length});
             break;
         case Tok::Number:
+        case Tok::Date:
             spans.append({CodeToken::Number, start, length});
             break;
         case Tok::Name: {
