@@ -164,7 +164,8 @@ void Lexer::SkipToBreak()
 // " _" at a line's end, perhaps followed by a comment.
 bool Lexer::IsContinuation() const
 {
-    if (m_pos != m_lineStart && !IsBlank(m_text[m_pos - 1]))
+    // VBScript also takes "text"_ and )_; after a name's unit it is the name's.
+    if (m_pos != m_lineStart && IsNameUnit(m_text[m_pos - 1]))
         return false;
     std::size_t i = m_pos + 1;
     while (i < m_text.size() && IsBlank(m_text[i]))

@@ -2,6 +2,8 @@
 // into expression trees. It gives nothing a value; describe.cpp does.
 #include "syntax.h"
 
+#include "functions.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -418,6 +420,10 @@ private:
         }
     }
 
+    // MsgBox .Caption passes a With block's member: a dot after a blank
+    // starts a new operand.
+    bool Adjacent() const { return m_cursor.previous().end == token().begin; }
+
     static bool EndsOperand(const Token &t)
     {
         return t.kind == Tok::Name || t.kind == Tok::Close || t.kind == Tok::String;
@@ -428,7 +434,7 @@ private:
     {
         std::vector<Span> parts{SpanOf(token())};
         Advance();
-        while (token().kind == Tok::Dot && m_cursor.Peek().kind == Tok::Name) {
+        while (token().kind == Tok::Dot && Adjacent() && m_cursor.Peek().kind == Tok::Name) {
             Advance();
             parts.push_back(SpanOf(token()));
             Advance();
@@ -606,6 +612,10 @@ private:
         const Cursor saved = m_cursor;
         try {
             const std::uint32_t list = SiteArguments(first, place);
+            if (OtherPopup(known, list)) {
+                m_out.calls.erase(m_out.calls.begin() + std::ptrdiff_t(index));
+                return;
+            }
             m_out.calls[index].list = list;
             m_out.calls[index].call.end = m_cursor.previous().end;
         } catch (const Refusal &refusal) {
@@ -615,6 +625,15 @@ private:
             while (!AtStatementEnd())
                 Advance();
         }
+    }
+
+    // A Popup with more arguments than WScript.Shell's is another object's,
+    // a menu's say: no dialog call.
+    bool OtherPopup(const Known &known, std::uint32_t list) const
+    {
+        return known.function == BoxFunction::Popup &&
+               m_out.tree.lists[list].arguments.size() >
+                   FactsOf(BoxFunction::Popup, BoxKind::MsgBox).arguments.size();
     }
 
     std::uint32_t SiteArguments(const Token &first, Place place)
@@ -796,7 +815,8 @@ private:
         std::uint32_t node = Primary(depth);
         for (;;) {
             const Tok kind = token().kind;
-            if ((kind == Tok::Dot || kind == Tok::Bang) && m_cursor.Peek().kind == Tok::Name) {
+            if ((kind == Tok::Dot || kind == Tok::Bang) && Adjacent() &&
+                m_cursor.Peek().kind == Tok::Name) {
                 Advance();
                 const Span name = SpanOf(token());
                 Advance();
@@ -844,7 +864,9 @@ private:
         node.kids.push_back(callee);
         node.list = Arguments(true, depth + 1);
         node.span = From(node.token.begin);
-        if (site) {
+        if (site && OtherPopup(*known, *node.list)) {
+            m_out.calls.erase(m_out.calls.begin() + std::ptrdiff_t(*site));
+        } else if (site) {
             m_out.calls[*site].list = node.list;
             m_out.calls[*site].call.end = node.span.end;
         }
