@@ -672,7 +672,8 @@ private:
             Flatten(*text, defaultPieces);
         // MessageBox.Show's help: True or False for the Help button alone, or a file.
         const std::optional<std::uint32_t> help = ValueOf(Argument::Help);
-        const bool helpFileGiven = help && IsText(*help);
+        // A help topic's navigator follows a file only.
+        const bool helpFileGiven = help && (IsText(*help) || ValueOf(Argument::Navigator));
         const std::optional<std::uint32_t> file = helpFileGiven ? help : ValueOf(Argument::HelpFile);
         if (file)
             Flatten(*file, filePieces);

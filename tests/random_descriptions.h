@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tasvorin {
 
@@ -40,15 +41,36 @@ inline constexpr std::u16string_view kStylePieces[] = {
     u"~",
 };
 
+// Code pieces of Code in Texts, each one that reads back as itself: names,
+// members, calls, arithmetic; never what reads as text (a literal, vbCrLf,
+// Chr(65)) nor two pieces joined by &.
+inline constexpr std::u16string_view kCodePieces[] = {
+    u"{strMsg}",
+    u"{Err.Description}",
+    u"{Format$(Now, \"hh:mm\")}",
+    u"{rs!Customer}",
+    u"{Range(\"A1\").Value}",
+    u"{.Caption}",
+    u"{x + 1}",
+    u"{Chr(200)}",
+    u"{UCase$(s(i))}",
+    u"{Me.txtName.Text}",
+    u"{{",
+    u"}}",
+};
+
 class RandomDescriptions
 {
 public:
     // withStylePieces draws from the pieces the code styles add as well;
     // withFunctions draws the function too, after all else, so that the
     // rest of a seed's description stays as it is without.
+    // withCode gives the texts code pieces, and doubles every other brace,
+    // as the form holds them with Code in Texts on.
     explicit RandomDescriptions(std::uint32_t seed, bool withStylePieces = false,
-                                bool withFunctions = false)
-        : m_engine(seed), m_stylePieces(withStylePieces), m_functions(withFunctions)
+                                bool withFunctions = false, bool withCode = false)
+        : m_engine(seed), m_stylePieces(withStylePieces), m_functions(withFunctions),
+          m_code(withCode)
     {
     }
 
@@ -60,7 +82,10 @@ public:
         d.strLine1 = Text();
         d.strLine2 = Text();
         d.strLine3 = Text();
+        // A variable's name holds no code.
+        const bool code = std::exchange(m_code, false);
         d.strVariable = Text();
+        m_code = code;
         // One step past each end of the option tables as well.
         d.buttons = ButtonSet{int(Below(8)) - 1};
         const int icon = int(Below(6)) - 1;
@@ -70,6 +95,17 @@ public:
             d.more = More();
         if (m_functions)
             DrawFunction(d.more);
+        // Kept code leaves the form's own choice as reading does.
+        if (KeptCode(d.more, Argument::Seconds))
+            d.more.seconds = 0;
+        if (KeptCode(d.more, Argument::Style)) {
+            d.buttons = {};
+            d.icon = {};
+            d.more.defaultButton = 0;
+            for (bool *flag : {&d.more.systemModal, &d.more.helpButton, &d.more.rightAligned,
+                               &d.more.rightToLeft, &d.more.setForeground})
+                *flag = false;
+        }
         return d;
     }
 
@@ -90,6 +126,15 @@ private:
         more.defaultText = Text();
         more.xPos = Number();
         more.yPos = Number();
+        // Code the form keeps as written, in any number argument.
+        if (m_code && Below(3) == 0) {
+            constexpr Argument kArguments[] = {Argument::Style, Argument::Seconds, Argument::XPos,
+                                               Argument::YPos};
+            constexpr std::u16string_view kCode[] = {u"intStyle", u"IIf(bAsk, vbYesNo, vbOKOnly)",
+                                                     u"vbYesNo + lngFlags", u"Val(txtWait.Text)"};
+            more.kept.push_back(KeptArgument{kArguments[Below(std::size(kArguments))],
+                                             std::u16string(kCode[Below(std::size(kCode))])});
+        }
         return more;
     }
 
@@ -149,6 +194,23 @@ private:
 
     void AppendPiece(std::u16string &text)
     {
+        if (!m_code)
+            return AppendPlainPiece(text);
+        if (Below(5) == 0) {
+            text += kCodePieces[Below(std::size(kCodePieces))];
+            return;
+        }
+        std::u16string plain;
+        AppendPlainPiece(plain);
+        for (const char16_t c : plain) {
+            text += c;
+            if (c == u'{' || c == u'}')
+                text += c;
+        }
+    }
+
+    void AppendPlainPiece(std::u16string &text)
+    {
         const std::uint32_t kind = Below(10);
         if (kind < 7) {
             const std::uint32_t piece =
@@ -169,6 +231,7 @@ private:
     std::mt19937 m_engine;
     bool m_stylePieces;
     bool m_functions;
+    bool m_code;
 };
 
 } // namespace tasvorin

@@ -98,11 +98,12 @@ std::vector<CodeStyle> EveryStyle()
 
 QString Shown(const CodeStyle &s)
 {
-    return QStringLiteral("named %1, result %2, dialect %3, ascii %4")
+    return QStringLiteral("named %1, result %2, dialect %3, ascii %4, code %5")
         .arg(s.namedConstants)
         .arg(int(s.result))
         .arg(int(s.dialect))
-        .arg(s.asciiSafe);
+        .arg(s.asciiSafe)
+        .arg(s.codeInTexts);
 }
 
 // A variable box holds a name the language accepts, or nothing.
@@ -554,30 +555,35 @@ void TestReader::everyRefusalHasACase()
 }
 
 // Reading what Copy wrote and copying again gives the same text, in every
-// style: random descriptions with any function, each style in turn, with
-// any name the variable box can hold.
+// style, with Code in Texts off and on: random descriptions with any
+// function, each style in turn, with any name the variable box can hold.
 void TestReader::roundTrip()
 {
     constexpr std::uint32_t kSeed = 0x5EAD0013;
     const std::vector<CodeStyle> styles = EveryStyle();
-    const int cases = 200 * int(styles.size());
-    for (int i = 0; i < cases; ++i) {
-        const std::uint32_t seed = kSeed + std::uint32_t(i);
-        const CodeStyle &style = styles[std::size_t(i) % styles.size()];
-        DialogDescription d = RandomDescriptions(seed, false, true).Next();
-        d.strVariable = RandomVariable(seed);
-        const std::u16string first = Copied(d, style);
-        const ReadResult read = ReadStatement(first);
-        if (!read.description)
-            QFAIL(
-                qPrintable(QStringLiteral("seed %1, %2: %3\n%4")
-                               .arg(seed)
-                               .arg(Shown(style), ReadErrorText(*read.error), Q(first).left(400))));
-        const std::u16string second = Copied(*read.description, style);
-        if (second != first)
-            QFAIL(qPrintable(QStringLiteral("seed %1, %2:\n%3\nbecame\n%4")
-                                 .arg(seed)
-                                 .arg(Shown(style), Q(first).left(400), Q(second).left(400))));
+    for (const bool code : {false, true}) {
+        const int cases = (code ? 40 : 200) * int(styles.size());
+        for (int i = 0; i < cases; ++i) {
+            const std::uint32_t seed = kSeed + std::uint32_t(i);
+            CodeStyle style = styles[std::size_t(i) % styles.size()];
+            style.codeInTexts = code;
+            DialogDescription d = RandomDescriptions(seed, false, true, code).Next();
+            d.strVariable = RandomVariable(seed);
+            const std::u16string first = Copied(d, style);
+            ReadOptions options;
+            options.codeInTexts = code;
+            const ReadResult read = ReadStatement(first, options);
+            if (!read.description)
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1, %2: %3\n%4")
+                        .arg(seed)
+                        .arg(Shown(style), ReadErrorText(*read.error), Q(first).left(400))));
+            const std::u16string second = Copied(*read.description, style);
+            if (second != first)
+                QFAIL(qPrintable(QStringLiteral("seed %1, %2:\n%3\nbecame\n%4")
+                                     .arg(seed)
+                                     .arg(Shown(style), Q(first).left(400), Q(second).left(400))));
+        }
     }
 }
 
