@@ -29,7 +29,8 @@ constexpr const char kContext[] = "ReadError";
 
 constexpr Sentence kSentences[] = {
     {ReadFault::NoCall,
-     QT_TRANSLATE_NOOP("ReadError", "there is no MsgBox or InputBox call in the text"),
+     QT_TRANSLATE_NOOP("ReadError", "there is no call of MsgBox, InputBox, Popup, "
+                                    "MessageBox.Show or Application.InputBox in the text"),
      {},
      0},
     {ReadFault::Unterminated,
@@ -60,75 +61,14 @@ constexpr Sentence kSentences[] = {
      {Field::Other, Field::Number},
      2},
     {ReadFault::GivenTwice, QT_TRANSLATE_NOOP("ReadError", "%1 is given twice"), {Field::Role}, 1},
-    {ReadFault::NumberForText,
-     QT_TRANSLATE_NOOP("ReadError", "%1 has a number where text belongs"),
-     {Field::Role},
-     1},
-    {ReadFault::TextForNumber,
-     QT_TRANSLATE_NOOP("ReadError", "%1 has text where a number belongs"),
-     {Field::Role},
-     1},
     {ReadFault::NotALong,
      QT_TRANSLATE_NOOP("ReadError", "%1 does not fit a Long"),
-     {Field::Role},
-     1},
-    {ReadFault::TextInOr,
-     QT_TRANSLATE_NOOP("ReadError", "%1 puts text into an Or"),
-     {Field::Role},
-     1},
-    {ReadFault::NumberJoinedToText,
-     QT_TRANSLATE_NOOP("ReadError", "%1 joins a number to text"),
-     {Field::Role},
-     1},
-    {ReadFault::NumberAddedToText,
-     QT_TRANSLATE_NOOP("ReadError", "%1 adds a number to text"),
-     {Field::Role},
-     1},
-    {ReadFault::TextAddedToNumber,
-     QT_TRANSLATE_NOOP("ReadError", "%1 adds text to a number"),
-     {Field::Role},
-     1},
-    {ReadFault::MinusBeforeText,
-     QT_TRANSLATE_NOOP("ReadError", "%1 puts a minus before text"),
      {Field::Role},
      1},
     {ReadFault::TooDeep,
      QT_TRANSLATE_NOOP("ReadError", "the parentheses nest deeper than %1 levels"),
      {Field::Number},
      1},
-    {ReadFault::CallsFunction,
-     QT_TRANSLATE_NOOP("ReadError", "%1 calls the function %2"),
-     {Field::Role, Field::Name},
-     2},
-    {ReadFault::UsesVariable,
-     QT_TRANSLATE_NOOP("ReadError", "%1 uses the variable %2"),
-     {Field::Role, Field::Name},
-     2},
-    {ReadFault::UsesAnswer,
-     QT_TRANSLATE_NOOP("ReadError", "%1 uses %2, an answer of MsgBox"),
-     {Field::Role, Field::Name},
-     2},
-    {ReadFault::CodeNeedsParentheses,
-     QT_TRANSLATE_NOOP("ReadError", "%1 needs a character code in parentheses"),
-     {Field::Name},
-     1},
-    {ReadFault::CodeNeedsNumber,
-     QT_TRANSLATE_NOOP("ReadError", "%1 needs a number, not text"),
-     {Field::Name},
-     1},
-    {ReadFault::CodePageCharacter,
-     QT_TRANSLATE_NOOP("ReadError",
-                       "%1 uses %2, whose character depends on the code page; ChrW names it"),
-     {Field::Role, Field::Name},
-     2},
-    {ReadFault::NoCharacterCode,
-     QT_TRANSLATE_NOOP("ReadError", "%1 uses %2, which is no character code"),
-     {Field::Role, Field::Name},
-     2},
-    {ReadFault::CTypeTarget,
-     QT_TRANSLATE_NOOP("ReadError", "%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle"),
-     {Field::Role, Field::Name},
-     2},
     {ReadFault::NotWholeNumber,
      QT_TRANSLATE_NOOP("ReadError", "%1 uses \"%2\", which is not a whole number Tasvorin reads"),
      {Field::Role, Field::Name},
@@ -190,30 +130,30 @@ constexpr Sentence kSentences[] = {
      0},
 };
 
-struct RoleNoun
+struct Noun
 {
-    ArgumentRole role;
+    Argument argument;
     const char *noun;
 };
 
-constexpr RoleNoun kRoleNouns[] = {
-    {ArgumentRole::Prompt, QT_TRANSLATE_NOOP("ReadError", "the prompt")},
-    {ArgumentRole::Style, QT_TRANSLATE_NOOP("ReadError", "the style")},
-    {ArgumentRole::Title, QT_TRANSLATE_NOOP("ReadError", "the title")},
-    {ArgumentRole::HelpFile, QT_TRANSLATE_NOOP("ReadError", "the help file")},
-    {ArgumentRole::Context, QT_TRANSLATE_NOOP("ReadError", "the context number")},
-    {ArgumentRole::DefaultText, QT_TRANSLATE_NOOP("ReadError", "the default text")},
-    {ArgumentRole::XPos, QT_TRANSLATE_NOOP("ReadError", "the x position")},
-    {ArgumentRole::YPos, QT_TRANSLATE_NOOP("ReadError", "the y position")},
-    {ArgumentRole::Seconds, QT_TRANSLATE_NOOP("ReadError", "the seconds to wait")},
-    {ArgumentRole::InputType, QT_TRANSLATE_NOOP("ReadError", "the type")},
-    {ArgumentRole::Buttons, QT_TRANSLATE_NOOP("ReadError", "the buttons")},
-    {ArgumentRole::Icon, QT_TRANSLATE_NOOP("ReadError", "the icon")},
-    {ArgumentRole::DefaultButton, QT_TRANSLATE_NOOP("ReadError", "the default button")},
-    {ArgumentRole::Options, QT_TRANSLATE_NOOP("ReadError", "the options")},
-    {ArgumentRole::Help, QT_TRANSLATE_NOOP("ReadError", "the help file or Help button")},
-    {ArgumentRole::Navigator, QT_TRANSLATE_NOOP("ReadError", "the help navigator")},
-    {ArgumentRole::Param, QT_TRANSLATE_NOOP("ReadError", "the context number")},
+constexpr Noun kNouns[] = {
+    {Argument::Prompt, QT_TRANSLATE_NOOP("ReadError", "the prompt")},
+    {Argument::Style, QT_TRANSLATE_NOOP("ReadError", "the style")},
+    {Argument::Title, QT_TRANSLATE_NOOP("ReadError", "the title")},
+    {Argument::HelpFile, QT_TRANSLATE_NOOP("ReadError", "the help file")},
+    {Argument::Context, QT_TRANSLATE_NOOP("ReadError", "the context number")},
+    {Argument::DefaultText, QT_TRANSLATE_NOOP("ReadError", "the default text")},
+    {Argument::XPos, QT_TRANSLATE_NOOP("ReadError", "the x position")},
+    {Argument::YPos, QT_TRANSLATE_NOOP("ReadError", "the y position")},
+    {Argument::Seconds, QT_TRANSLATE_NOOP("ReadError", "the seconds to wait")},
+    {Argument::InputType, QT_TRANSLATE_NOOP("ReadError", "the type")},
+    {Argument::Buttons, QT_TRANSLATE_NOOP("ReadError", "the buttons")},
+    {Argument::Icon, QT_TRANSLATE_NOOP("ReadError", "the icon")},
+    {Argument::DefaultButton, QT_TRANSLATE_NOOP("ReadError", "the default button")},
+    {Argument::Options, QT_TRANSLATE_NOOP("ReadError", "the options")},
+    {Argument::Help, QT_TRANSLATE_NOOP("ReadError", "the help file or Help button")},
+    {Argument::Navigator, QT_TRANSLATE_NOOP("ReadError", "the help navigator")},
+    {Argument::Param, QT_TRANSLATE_NOOP("ReadError", "the context number")},
 };
 
 QString Translated(const char *text)
@@ -221,20 +161,11 @@ QString Translated(const char *text)
     return QCoreApplication::translate(kContext, text);
 }
 
-QString RoleNounOf(const std::optional<ArgumentRole> &role)
-{
-    for (const RoleNoun &noun : kRoleNouns) {
-        if (role == noun.role)
-            return Translated(noun.noun);
-    }
-    return {};
-}
-
 QString FieldText(const ReadError &error, Field field)
 {
     switch (field) {
     case Field::Role:
-        return RoleNounOf(error.role);
+        return error.role ? ArgumentNoun(*error.role) : QString();
     case Field::Name:
         return QString::fromStdU16String(error.name);
     case Field::Other:
@@ -264,6 +195,15 @@ QString Filled(const Sentence &sentence, const ReadError &error)
 }
 
 } // namespace
+
+QString ArgumentNoun(Argument argument)
+{
+    for (const Noun &noun : kNouns) {
+        if (noun.argument == argument)
+            return Translated(noun.noun);
+    }
+    return {};
+}
 
 QString ReadErrorText(const ReadError &error)
 {

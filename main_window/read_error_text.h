@@ -10,4 +10,7 @@ namespace tasvorin {
 
 QString ReadErrorText(const ReadError &error);
 
+// The argument as a refusal names it: "the style".
+QString ArgumentNoun(Argument argument);
+
 } // namespace tasvorin

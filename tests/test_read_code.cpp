@@ -178,16 +178,16 @@ void TestReadCode::refusalLeavesTheForm_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a variable in the prompt")
-        << R"(If MsgBox("Delete " & strName & "?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
-        << "Tasvorin cannot read this call: the prompt uses the variable strName (line 1, "
-           "column 23).";
+    QTest::newRow("a style that is no whole number")
+        << R"(If MsgBox("Delete?", 1.5, "Files") = vbYes Then)"
+        << "Tasvorin cannot read this call: the style uses \"1.5\", which is not a whole number "
+           "Tasvorin reads (line 1, column 22).";
     QTest::newRow("a clipboard without text")
         << QString() << "Tasvorin cannot read the clipboard: it holds no text.";
     QTest::newRow("text without a call")
         << "Dim x"
-        << "Tasvorin cannot read this call: there is no MsgBox or InputBox call in the text "
-           "(line 1, column 1).";
+        << "Tasvorin cannot read this call: there is no call of MsgBox, InputBox, Popup, "
+           "MessageBox.Show or Application.InputBox in the text (line 1, column 1).";
     QTest::newRow("a line break in the variable's name")
         << QString::fromUtf16(u"ans\u0085wer = MsgBox(\"Hi\")")
         << "Tasvorin cannot read this call: the name of its variable holds a line break.";

@@ -420,14 +420,14 @@ void TestTranslations::readingCodeSaysItInLanguage_data()
            "または VBScript でしか書けません。言語を VB6、VBA、twinBASIC に切り替えました。";
     QTest::newRow("de, argument refused")
         << "de"
-        << R"(x = MsgBox("Hi", "Hello"))"
-        << "Tasvorin kann diesen Aufruf nicht lesen: Der Stil enthält Text, wo eine Zahl "
-           "hingehört (Zeile 1, Spalte 18).";
+        << R"(x = MsgBox("Hi", 1.5))"
+        << "Tasvorin kann diesen Aufruf nicht lesen: Der Stil verwendet „1.5“, keine ganze Zahl, "
+           "die Tasvorin liest (Zeile 1, Spalte 18).";
     QTest::newRow("fr, argument refused")
         << "fr"
-        << R"(x = MsgBox("Hi", "Hello"))"
-        << "Tasvorin ne peut pas lire cet appel : le style contient du texte là où il faut un "
-           "nombre (ligne 1, colonne 18).";
+        << R"(x = MsgBox("Hi", 1.5))"
+        << "Tasvorin ne peut pas lire cet appel : le style utilise « 1.5 », qui n'est pas un "
+           "nombre entier que Tasvorin lit (ligne 1, colonne 18).";
     QTest::newRow("de, no text") << "de" << QString()
                                  << "Tasvorin kann die Zwischenablage nicht lesen: Sie enthält "
                                     "keinen Text.";
