@@ -45,6 +45,7 @@ const QString kNamedConstantsKey = QStringLiteral("code/namedConstants");
 const QString kResultKey = QStringLiteral("code/result");
 const QString kDialectKey = QStringLiteral("code/dialect");
 const QString kAsciiSafeKey = QStringLiteral("code/asciiSafe");
+const QString kCodeInTextsKey = QStringLiteral("code/codeInTexts");
 
 QAction *AddCheckable(QMenu *menu, QAction *before, const char *name, const char *caption,
                       bool checked)
@@ -120,6 +121,8 @@ CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
                             settings->value(kDialectKey).toString());
     mnuAsciiSafe = AddCheckable(menu, before, "mnuAsciiSafe", QT_TR_NOOP("ASCII-&Safe Text"),
                                 settings->value(kAsciiSafeKey, false).toBool());
+    mnuCodeInTexts = AddCheckable(menu, before, "mnuCodeInTexts", QT_TR_NOOP("Code in &Texts {…}"),
+                                  settings->value(kCodeInTextsKey, false).toBool());
     // Hidden while nothing follows it.
     menu->insertSeparator(before);
 
@@ -127,6 +130,8 @@ CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
             [this](bool checked) { save(kNamedConstantsKey, checked); });
     connect(mnuAsciiSafe, &QAction::triggered, this,
             [this](bool checked) { save(kAsciiSafeKey, checked); });
+    connect(mnuCodeInTexts, &QAction::triggered, this,
+            [this](bool checked) { save(kCodeInTextsKey, checked); });
     connect(m_results, &QActionGroup::triggered, this,
             [this] { save(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key)); });
     connect(m_dialects, &QActionGroup::triggered, this,
@@ -140,6 +145,7 @@ CodeStyle CodeOptions::style() const
     style.result = kResults[Chosen(m_results)].value;
     style.dialect = kDialects[Chosen(m_dialects)].value;
     style.asciiSafe = mnuAsciiSafe->isChecked();
+    style.codeInTexts = mnuCodeInTexts->isChecked();
     return style;
 }
 

@@ -1,5 +1,6 @@
 // The Options menu items that say how the code is written: named constants,
-// the result form, the dialect and ASCII-safe text. Kept across runs.
+// the result form, the dialect, ASCII-safe text and code in texts. Kept
+// across runs.
 #pragma once
 
 #include "code_style.h"
@@ -49,6 +50,7 @@ private:
     QActionGroup *m_results = nullptr;
     QActionGroup *m_dialects = nullptr;
     QAction *mnuAsciiSafe = nullptr;
+    QAction *mnuCodeInTexts = nullptr;
 };
 
 } // namespace tasvorin

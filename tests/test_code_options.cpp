@@ -24,24 +24,28 @@ namespace tasvorin {
 
 char *toString(const CodeStyle &style)
 {
-    return QTest::toString(QStringLiteral("constants %1, result %2, dialect %3, ASCII-safe %4")
-                               .arg(style.namedConstants)
-                               .arg(int(style.result))
-                               .arg(int(style.dialect))
-                               .arg(style.asciiSafe));
+    return QTest::toString(
+        QStringLiteral("constants %1, result %2, dialect %3, ASCII-safe %4, code in texts %5")
+            .arg(style.namedConstants)
+            .arg(int(style.result))
+            .arg(int(style.dialect))
+            .arg(style.asciiSafe)
+            .arg(style.codeInTexts));
 }
 
 } // namespace tasvorin
 
 namespace {
 
-CodeStyle Style(bool namedConstants, ResultForm result, Dialect dialect, bool asciiSafe)
+CodeStyle Style(bool namedConstants, ResultForm result, Dialect dialect, bool asciiSafe,
+                bool codeInTexts = false)
 {
     CodeStyle style;
     style.namedConstants = namedConstants;
     style.result = result;
     style.dialect = dialect;
     style.asciiSafe = asciiSafe;
+    style.codeInTexts = codeInTexts;
     return style;
 }
 
@@ -135,12 +139,13 @@ void TestCodeOptions::items_data()
     const auto row = [](const char *name, const char *menu, const char *caption,
                         const char *shortcut, bool checked) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(menu)
-                            << QString::fromLatin1(caption) << QString::fromLatin1(shortcut)
+                            << QString::fromUtf8(caption) << QString::fromLatin1(shortcut)
                             << checked;
     };
     row("mnuCodePane", "mnuView", "&Code Pane", "F4", false);
     row("mnuNamedConstants", "mnuOptions", "&Named Constants", "", false);
     row("mnuAsciiSafe", "mnuOptions", "ASCII-&Safe Text", "", false);
+    row("mnuCodeInTexts", "mnuOptions", "Code in &Texts {\u2026}", "", false);
     row("mnuResultAssign", "mnuResult", "&Assign to Variable", "", true);
     row("mnuResultCall", "mnuResult", "&Call Without Result", "", false);
     row("mnuResultIfThen", "mnuResult", "&If ... Then", "", false);
@@ -188,8 +193,8 @@ void TestCodeOptions::itemsComeBeforeOtherOptions()
         if (!item->isSeparator())
             shown.append(item->text());
     }
-    QCOMPARE(shown.mid(0, 4),
-             QStringList({"&Named Constants", "&Result", "&Dialect", "ASCII-&Safe Text"}));
+    QCOMPARE(shown.mid(0, 5), QStringList({"&Named Constants", "&Result", "&Dialect",
+                                           "ASCII-&Safe Text", "Code in &Texts {\u2026}"}));
     QCOMPARE(menu(QStringLiteral("mnuResult"))->menuAction()->text(), QStringLiteral("&Result"));
     QCOMPARE(menu(QStringLiteral("mnuDialect"))->menuAction()->text(), QStringLiteral("&Dialect"));
 }
@@ -211,6 +216,8 @@ void TestCodeOptions::copyWritesChosenStyle_data()
         << Style(false, ResultForm::SelectCase, Dialect::VBScript, false);
     QTest::newRow("VB.NET, ASCII-safe") << QStringList({"mnuDialectVbNet", "mnuAsciiSafe"})
                                         << Style(false, ResultForm::Assign, Dialect::VbNet, true);
+    QTest::newRow("code in texts") << QStringList({"mnuCodeInTexts"})
+                                   << Style(false, ResultForm::Assign, Dialect::Vb6, false, true);
     QTest::newRow("named constants twice is off")
         << QStringList({"mnuNamedConstants", "mnuNamedConstants"}) << CodeStyle{};
     QTest::newRow("back to the defaults")
@@ -250,6 +257,11 @@ void TestCodeOptions::choicesAreRestored_data()
     QTest::newRow("if then in VBScript")
         << QStringList({"mnuResultIfThen", "mnuDialectVBScript"})
         << Style(false, ResultForm::IfThen, Dialect::VBScript, false) << false;
+    QTest::newRow("code in texts, VB.NET")
+        << QStringList({"mnuCodeInTexts", "mnuDialectVbNet"})
+        << Style(false, ResultForm::Assign, Dialect::VbNet, false, true) << false;
+    QTest::newRow("code in texts on and off again")
+        << QStringList({"mnuCodeInTexts", "mnuCodeInTexts"}) << CodeStyle{} << false;
     QTest::newRow("call, pane shown and hidden again")
         << QStringList({"mnuResultCall", "mnuCodePane", "mnuCodePane"})
         << Style(false, ResultForm::Call, Dialect::Vb6, false) << false;
@@ -268,6 +280,7 @@ void TestCodeOptions::choicesAreRestored()
     QCOMPARE(action(QStringLiteral("mnuCodePane"))->isChecked(), paneShown);
     QCOMPARE(action(QStringLiteral("mnuNamedConstants"))->isChecked(), expected.namedConstants);
     QCOMPARE(action(QStringLiteral("mnuAsciiSafe"))->isChecked(), expected.asciiSafe);
+    QCOMPARE(action(QStringLiteral("mnuCodeInTexts"))->isChecked(), expected.codeInTexts);
     // What a description holds is never saved.
     QCOMPARE(m_window->ReadDescription(), MainFrm(*m_platform).ReadDescription());
 }
@@ -292,10 +305,11 @@ void TestCodeOptions::settingsStayInTheirOwnFolder()
     QSKIP(
         "Windows keeps them in the registry; under Wine each test has a scratch prefix of its own");
 #endif
-    choose({"mnuDialectVbNet", "mnuCodePane"});
+    choose({"mnuDialectVbNet", "mnuCodePane", "mnuCodeInTexts"});
     QVERIFY(QFileInfo::exists(m_settings.file()));
     QSettings saved(m_settings.file(), QSettings::IniFormat);
     QCOMPARE(saved.value(QStringLiteral("code/dialect")).toString(), QStringLiteral("vbnet"));
+    QCOMPARE(saved.value(QStringLiteral("code/codeInTexts")).toBool(), true);
     QVERIFY(m_settings.userFileUntouched());
 }
 

@@ -349,10 +349,10 @@ void TestMainFrm::tabsAndMenus()
         // The submenus' entries and the separator have no names of their own.
         {"mnuOptions",
          "&Options",
-         {"mnuNamedConstants", "", "", "mnuAsciiSafe", "", "mnuMoreOptions"},
-         {"&Named Constants", "&Result", "&Dialect", "ASCII-&Safe Text", "",
-          "&More Dialog Options..."},
-         {"", "", "", "", "", "Ctrl+M"}},
+         {"mnuNamedConstants", "", "", "mnuAsciiSafe", "mnuCodeInTexts", "", "mnuMoreOptions"},
+         {"&Named Constants", "&Result", "&Dialect", "ASCII-&Safe Text", "Code in &Texts {\u2026}",
+          "", "&More Dialog Options..."},
+         {"", "", "", "", "", "", "Ctrl+M"}},
         {"mnuHelp", "&Help", {"mnuAbout", "mnuLicences"}, {"&About", "&Licences..."}, {"", ""}},
     };
     const QList<QAction *> entries = m_window->menuBar()->actions();
