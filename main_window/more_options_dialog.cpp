@@ -291,10 +291,14 @@ BoxFunction MoreOptionsDialog::function() const
     return Fits(chosen, m_kind, m_dialect) ? chosen : BoxFunction::Standard;
 }
 
+bool MoreOptionsDialog::takes(Argument argument) const
+{
+    return ParameterOf(FactsOf(function(), m_kind), argument) != nullptr;
+}
+
 void MoreOptionsDialog::cboFunction_Click()
 {
-    const BoxFunction chosen = function();
-    const FunctionFacts &facts = FactsOf(chosen, m_kind);
+    const FunctionFacts &facts = FactsOf(function(), m_kind);
     // What the function has no counterpart for stays as set, disabled.
     const std::pair<bool MoreOptions::*, std::array<QWidget *, 2>> flagControls[] = {
         {&MoreOptions::helpButton, {chkHelpButton}},
@@ -312,13 +316,14 @@ void MoreOptionsDialog::cboFunction_Click()
         }
     }
     showHelpTaken(facts);
-    const bool excel = chosen == BoxFunction::ApplicationInputBox;
     txtSeconds->setEnabled(facts.timedOut.has_value());
-    txtInputType->setEnabled(excel);
-    // Excel places its box in points.
+    txtInputType->setEnabled(takes(Argument::InputType));
+    const bool points = facts.positions == PositionUnit::Points;
     const std::pair<QLabel *, const char *> positions[] = {
-        {lblXPos, excel ? QT_TR_NOOP("&X position (points):") : QT_TR_NOOP("&X position (twips):")},
-        {lblYPos, excel ? QT_TR_NOOP("&Y position (points):") : QT_TR_NOOP("&Y position (twips):")},
+        {lblXPos,
+         points ? QT_TR_NOOP("&X position (points):") : QT_TR_NOOP("&X position (twips):")},
+        {lblYPos,
+         points ? QT_TR_NOOP("&Y position (points):") : QT_TR_NOOP("&Y position (twips):")},
     };
     for (const auto &[label, text] : positions) {
         label->setText(tr(text));
@@ -495,14 +500,12 @@ MoreOptions MoreOptionsDialog::options() const
     options.xPos = ReadNumber(txtXPos).value;
     options.yPos = ReadNumber(txtYPos).value;
     options.function = BoxFunction(cboFunction->currentData().toInt());
-    const BoxFunction chosen = function();
     const Number seconds = ReadFunctionNumber(txtSeconds, 0);
     options.seconds =
-        chosen == BoxFunction::Popup && seconds.valid ? seconds.value.value_or(0) : m_seconds;
+        takes(Argument::Seconds) && seconds.valid ? seconds.value.value_or(0) : m_seconds;
     const Number type = ReadFunctionNumber(txtInputType, kInputText);
-    options.inputType = chosen == BoxFunction::ApplicationInputBox && type.valid
-                            ? type.value.value_or(kInputText)
-                            : m_inputType;
+    options.inputType =
+        takes(Argument::InputType) && type.valid ? type.value.value_or(kInputText) : m_inputType;
     return options;
 }
 
@@ -545,10 +548,9 @@ QString MoreOptionsDialog::problem() const
         if (!ReadNumber(row.box).valid)
             return OutOfRangeNote(row.what);
     }
-    const BoxFunction chosen = function();
-    if (chosen == BoxFunction::Popup && !ReadFunctionNumber(txtSeconds, 0).valid)
+    if (takes(Argument::Seconds) && !ReadFunctionNumber(txtSeconds, 0).valid)
         return secondsNote();
-    if (chosen == BoxFunction::ApplicationInputBox) {
+    if (takes(Argument::InputType)) {
         const Number type = ReadFunctionNumber(txtInputType, kInputText);
         if (!type.valid || !KnownInputType(*type.value))
             return inputTypeNote();

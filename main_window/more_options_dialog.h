@@ -63,6 +63,7 @@ private:
     static QString inputTypeNote();
     // The chosen function where it fits the dialect, else Standard.
     BoxFunction function() const;
+    bool takes(Argument argument) const;
     // Why OK is refused now, or empty.
     QString problem() const;
     // Every note the dialog may show, so that their room is kept from the

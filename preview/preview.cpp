@@ -1,5 +1,7 @@
 #include "preview.h"
 
+#include "functions.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -61,8 +63,9 @@ bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platfo
     const QString prompt = PreviewPrompt(statement);
     const QString title = QString::fromStdU16String(statement.strTitle);
     const MoreOptions &more = statement.more;
+    const FunctionFacts &facts = FactsOf(more.function, kind);
     if (kind == BoxKind::MsgBox) {
-        if (more.function == BoxFunction::Popup)
+        if (facts.timedOut)
             platform.timedMessageBox(prompt, statement.intStyle, title, more.seconds);
         else
             platform.messageBox(prompt, statement.intStyle, title);
@@ -71,12 +74,13 @@ bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platfo
         options.defaultText = QString::fromStdU16String(more.defaultText);
         options.xTwips = more.xPos;
         options.yTwips = more.yPos;
-        options.helpButton = HasHelp(more);
-        if (more.function == BoxFunction::ApplicationInputBox) {
+        if (facts.positions == PositionUnit::Points) {
             options.xTwips = Twips(more.xPos);
             options.yTwips = Twips(more.yPos);
-            options.answerType = more.inputType;
         }
+        options.helpButton = HasHelp(more);
+        if (ParameterOf(facts, Argument::InputType) != nullptr)
+            options.answerType = more.inputType;
         platform.inputBox(prompt, title, options);
     }
     return false;
