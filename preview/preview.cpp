@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include "code_pieces.h"
 #include "functions.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,24 @@ std::optional<int> Twips(std::optional<std::int32_t> points)
                                         std::numeric_limits<std::int32_t>::max()));
 }
 
+// Nothing is run: a piece of code shows as it is written, in its braces.
+// storage holds the text so shown.
+std::u16string_view Shown(const GeneratedStatement &statement, const std::u16string &text,
+                          std::u16string &storage)
+{
+    if (!statement.style.codeInTexts)
+        return text;
+    storage = ShownText(text);
+    return storage;
+}
+
+QString Shown(const GeneratedStatement &statement, const std::u16string &text)
+{
+    std::u16string storage;
+    const std::u16string_view shown = Shown(statement, text, storage);
+    return QStringView(shown.data(), qsizetype(shown.size())).toString();
+}
+
 } // namespace
 
 QString PreviewPrompt(const GeneratedStatement &statement)
@@ -40,7 +59,8 @@ QString PreviewPrompt(const GeneratedStatement &statement)
     for (int i = 0; i < used && prompt.size() <= kShownPromptLength; ++i) {
         if (i > 0)
             prompt += QLatin1Char('\n');
-        const std::u16string &line = *lines[i];
+        std::u16string storage;
+        const std::u16string_view line = Shown(statement, *lines[i], storage);
         const auto room = std::size_t(kShownPromptLength + 1 - prompt.size());
         prompt += QStringView(line.data(), qsizetype(std::min(line.size(), room)));
     }
@@ -61,7 +81,7 @@ bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platfo
         return true;
     }
     const QString prompt = PreviewPrompt(statement);
-    const QString title = QString::fromStdU16String(statement.strTitle);
+    const QString title = Shown(statement, statement.strTitle);
     const MoreOptions &more = statement.more;
     const FunctionFacts &facts = FactsOf(more.function, kind);
     if (kind == BoxKind::MsgBox) {
@@ -71,7 +91,7 @@ bool Preview(const GeneratedStatement &statement, BoxKind kind, Platform &platfo
             platform.messageBox(prompt, statement.intStyle, title);
     } else {
         InputBoxOptions options;
-        options.defaultText = QString::fromStdU16String(more.defaultText);
+        options.defaultText = Shown(statement, more.defaultText);
         options.xTwips = more.xPos;
         options.yTwips = more.yPos;
         if (facts.positions == PositionUnit::Points) {

@@ -42,6 +42,8 @@ private slots:
     void moreOptions();
     void functions_data();
     void functions();
+    void codeInTextsShowsCode_data();
+    void codeInTextsShowsCode();
 };
 
 void TestPreview::preview_data()
@@ -345,6 +347,57 @@ void TestPreview::functions()
         QVERIFY2(shown.input == input,
                  qPrintable(QString::number(shown.input.xTwips.value_or(-1))));
     }
+}
+
+void TestPreview::codeInTextsShowsCode_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("codeInTexts");
+    QTest::addColumn<QStringList>("texts"); // title, line 1, line 2, default text
+    QTest::addColumn<QStringList>("shown"); // title, prompt, default text
+
+    const int msg = int(BoxKind::MsgBox);
+    const int input = int(BoxKind::InputBox);
+    const QStringList texts{"Hello {sUser}", "Dear {sName},", "{{sic}} {n + 1} of {{",
+                            "{Format$(d, \"{0}\")}"};
+    QTest::newRow("message box") << msg << true << texts
+                                 << QStringList{"Hello {sUser}",
+                                                "Dear {sName},\n{sic} {n + 1} of {", ""};
+    QTest::newRow("input box") << input << true << texts
+                               << QStringList{"Hello {sUser}", "Dear {sName},\n{sic} {n + 1} of {",
+                                              "{Format$(d, \"{0}\")}"};
+    QTest::newRow("off, every brace as typed")
+        << input << false << texts
+        << QStringList{"Hello {sUser}", "Dear {sName},\n{{sic}} {n + 1} of {{",
+                       "{Format$(d, \"{0}\")}"};
+}
+
+// Nothing is run: a piece of code shows as it is written, between braces,
+// and a doubled brace as one.
+void TestPreview::codeInTextsShowsCode()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, codeInTexts);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, shown);
+
+    DialogDescription description;
+    description.kind = BoxKind(kind);
+    description.strTitle = texts[0].toStdU16String();
+    description.strLine1 = texts[1].toStdU16String();
+    description.strLine2 = texts[2].toStdU16String();
+    description.more.defaultText = texts[3].toStdU16String();
+    CodeStyle style;
+    style.codeInTexts = codeInTexts;
+
+    FakePlatform platform;
+    QCOMPARE(Preview(BuildStatement(description, style), BoxKind(kind), platform), false);
+
+    QCOMPARE(platform.calls.size(), 1);
+    const Call &call = platform.calls.front();
+    QCOMPARE(call.title, shown[0]);
+    QCOMPARE(call.prompt, shown[1]);
+    QCOMPARE(call.input.defaultText, shown[2]);
 }
 
 QTEST_GUILESS_MAIN(TestPreview)
