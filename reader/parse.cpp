@@ -715,13 +715,21 @@ private:
     // expression := binary(Imp)
     std::uint32_t Expression(int depth) { return Binary(Level::Imp, depth); }
 
-    std::optional<Level> OperatorLevel(const Token &t) const
+    // Asked once for each level a token passes through, so kept for the
+    // token last asked about.
+    std::optional<Level> OperatorLevel(const Token &t)
     {
+        if (m_levelAt == t.begin && t.kind != Tok::End)
+            return m_level;
+        m_levelAt = t.begin;
+        m_level.reset();
         for (const auto &op : kOperators) {
-            if (op.kind == t.kind && (op.word.empty() || IsWord(t, op.word)))
-                return op.level;
+            if (op.kind == t.kind && (op.word.empty() || IsWord(t, op.word))) {
+                m_level = op.level;
+                break;
+            }
         }
-        return std::nullopt;
+        return m_level;
     }
 
     // binary(L) := binary(L+1) { operator(L) binary(L+1) }
@@ -938,6 +946,8 @@ private:
     Tells m_tells;
     Cursor m_cursor;
     Parsed &m_out;
+    std::size_t m_levelAt = std::u16string_view::npos;
+    std::optional<Level> m_level;
 };
 
 } // namespace
