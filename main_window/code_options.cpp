@@ -146,17 +146,27 @@ CodeStyle CodeOptions::style() const
     style.dialect = kDialects[Chosen(m_dialects)].value;
     style.asciiSafe = mnuAsciiSafe->isChecked();
     style.codeInTexts = mnuCodeInTexts->isChecked();
-    return style;
+    return InWrittenForm(style, m_spelling);
 }
 
-void CodeOptions::setDialect(Dialect dialect)
+void CodeOptions::showDialect(Dialect dialect)
 {
     for (QAction *item : m_dialects->actions()) {
-        if (kDialects[item->data().toUInt()].value == dialect && !item->isChecked()) {
+        if (kDialects[item->data().toUInt()].value == dialect)
             item->setChecked(true);
-            save(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
-        }
     }
+}
+
+void CodeOptions::showCodeInTexts()
+{
+    mnuCodeInTexts->setChecked(true);
+}
+
+void CodeOptions::keepSpelling(const WrittenForm &form)
+{
+    m_spelling = WrittenForm{};
+    m_spelling.interpolated = form.interpolated;
+    m_spelling.wpfNames = form.wpfNames;
 }
 
 void CodeOptions::showWrittenForm(const WrittenForm &form)

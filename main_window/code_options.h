@@ -35,8 +35,12 @@ public:
     // Checks the items for what form tells without saving them, so the saved
     // style stays as it was and fills in the rest.
     void showWrittenForm(const WrittenForm &form);
-    // Chooses dialect as the user would in the menu: saved, and told.
-    void setDialect(Dialect dialect);
+    // The same for what a line read tells of the dialect and its texts.
+    void showDialect(Dialect dialect);
+    void showCodeInTexts();
+    // What no item chooses, as the line read writes it: style() keeps it
+    // until the next line is read.
+    void keepSpelling(const WrittenForm &form);
 
 signals:
     // The user chose another style; it is saved already.
@@ -51,6 +55,7 @@ private:
     QActionGroup *m_dialects = nullptr;
     QAction *mnuAsciiSafe = nullptr;
     QAction *mnuCodeInTexts = nullptr;
+    WrittenForm m_spelling;
 };
 
 } // namespace tasvorin

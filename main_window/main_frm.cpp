@@ -47,6 +47,9 @@ constexpr int kClientHeight = 5175;
 // Below the command buttons; the window grows down by its height when it is
 // shown, so nothing above it moves.
 constexpr Twips kCodePanePlace{240, 5115, 6615, 1800};
+// What a read made of the line, under the pane when it is shown; the window
+// grows by its height and the gap above it.
+constexpr int kReadNoteGap = 60;
 
 constexpr char kIconTipMsgBox[] = QT_TRANSLATE_NOOP("tasvorin::MainFrm", "Please select an icon.");
 constexpr char kIconTipInputBox[] =
@@ -70,6 +73,30 @@ constexpr char kNoTextPrompt[] =
 constexpr char kBrokenVariablePrompt[] = QT_TRANSLATE_NOOP(
     "tasvorin::MainFrm",
     "Tasvorin cannot read this call: the name of its variable holds a line break.");
+
+// What the window made of a line it read: noted below the form, where it
+// asks for nothing.
+constexpr char kCodeInTextsNote[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MainFrm", "Code in Texts is on for this window: the texts hold code.");
+
+// A pasted megabyte of code would flood the note.
+QString ShownCode(const std::u16string &code)
+{
+    bool shortened = false;
+    return QString::fromStdU16String(ShownText(code, shortened));
+}
+
+QString KeptNote(const KeptArgument &kept)
+{
+    return MainFrm::tr("Kept as written: %1, %2.")
+        .arg(ArgumentNoun(kept.argument), ShownCode(kept.code));
+}
+
+QString ReplacedNote(const KeptArgument &kept)
+{
+    return MainFrm::tr("Replaced by your choice: %1, formerly %2.")
+        .arg(ArgumentNoun(kept.argument), ShownCode(kept.code));
+}
 
 bool BreaksLine(QChar c)
 {
@@ -299,6 +326,12 @@ void MainFrm::createControls(QWidget *client)
         connect(button, &QPushButton::clicked, this, row.handler);
         this->*row.button = button;
     }
+    lblReadNote = new QLabel(client);
+    lblReadNote->setObjectName(QStringLiteral("lblReadNote"));
+    // Code read may hold a < that would start markup.
+    lblReadNote->setTextFormat(Qt::PlainText);
+    lblReadNote->setWordWrap(true);
+    lblReadNote->hide();
     struct FrameRow
     {
         QGroupBox *MainFrm::*frame;
@@ -482,6 +515,13 @@ void MainFrm::createControls(QWidget *client)
         if (checked)
             keepDefaultButtonShown();
     });
+    // Only the user's own choice: reading a line sets the options too.
+    connect(optButtonGroup, &QButtonGroup::idClicked, this, [this] {
+        replaceKept({Argument::Style, Argument::Buttons});
+    });
+    connect(optImgGroup, &QButtonGroup::idClicked, this, [this] {
+        replaceKept({Argument::Style, Argument::Icon});
+    });
 }
 
 // The keys of a tabbed dialog, which switch the tab from anywhere in the
@@ -616,12 +656,65 @@ void MainFrm::setCodePaneShown(bool shown)
     m_codePane->setVisible(shown);
     const int growth = Pixels(kCodePanePlace.height);
     resize(width(), height() + (shown ? growth : -growth));
+    if (!lblReadNote->isHidden())
+        placeReadNote();
 }
 
 void MainFrm::updateCodePane()
 {
     if (m_codePane != nullptr)
         m_codePane->scheduleUpdate();
+}
+
+void MainFrm::showReadNotes()
+{
+    QStringList sentences;
+    for (const ReadNote &note : m_readNotes)
+        sentences << note.text;
+    lblReadNote->setText(sentences.join(u'\n'));
+    lblReadNote->setVisible(!sentences.isEmpty());
+    if (!sentences.isEmpty())
+        placeReadNote();
+    const int growth = sentences.isEmpty() ? 0 : lblReadNote->height() + Pixels(kReadNoteGap);
+    resize(width(), height() + growth - m_readNoteGrowth);
+    m_readNoteGrowth = growth;
+}
+
+void MainFrm::placeReadNote()
+{
+    const QWidget *above = m_codePane != nullptr && !m_codePane->isHidden()
+                               ? static_cast<QWidget *>(m_codePane)
+                               : cmdPreview;
+    const int width = Pixels(kCodePanePlace.width);
+    lblReadNote->setGeometry(Pixels(kCodePanePlace.left),
+                             above->geometry().bottom() + 1 + Pixels(kReadNoteGap), width,
+                             lblReadNote->heightForWidth(width));
+}
+
+void MainFrm::replaceKept(std::initializer_list<Argument> arguments)
+{
+    const std::vector<KeptArgument> before = m_more.kept;
+    for (const Argument argument : arguments)
+        ForgetKept(m_more, argument);
+    noteReplaced(before);
+}
+
+void MainFrm::noteReplaced(const std::vector<KeptArgument> &before)
+{
+    if (before.size() == m_more.kept.size())
+        return;
+    for (const KeptArgument &kept : before) {
+        if (KeptCode(m_more, kept.argument) != nullptr)
+            continue;
+        const auto note = std::find_if(m_readNotes.begin(), m_readNotes.end(),
+                                       [&](const ReadNote &n) { return n.kept == kept.argument; });
+        if (note != m_readNotes.end())
+            note->text = ReplacedNote(kept);
+        else
+            m_readNotes.push_back({kept.argument, ReplacedNote(kept)});
+    }
+    showReadNotes();
+    updateCodePane();
 }
 
 void MainFrm::Form_Load()
@@ -636,9 +729,12 @@ void MainFrm::cmdPreview_Click()
 {
     DialogDescription description = ReadDescription();
     const BoxKind kind = description.kind;
-    // The dialect decides whether the chosen function is the one shown.
+    // The dialect decides whether the chosen function is the one shown, and
+    // Code in Texts how the texts show.
+    const CodeStyle chosen = m_codeOptions->style();
     CodeStyle style;
-    style.dialect = m_codeOptions->style().dialect;
+    style.dialect = chosen.dialect;
+    style.codeInTexts = chosen.codeInTexts;
     m_statement = BuildStatement(std::move(description), style);
     if (Preview(m_statement, kind, m_platform))
         txtTitle->setFocus(Qt::OtherFocusReason);
@@ -664,6 +760,8 @@ void MainFrm::cmdClearall_Click()
     optButton[0]->setChecked(true);
     optImg[0]->setChecked(true);
     m_more = MoreOptions{};
+    m_readNotes.clear();
+    showReadNotes();
     txtTitle->setFocus(Qt::OtherFocusReason);
 }
 
@@ -697,7 +795,10 @@ void MainFrm::EditCode(const QString &code)
 
 std::optional<WrittenForm> MainFrm::readCode(const QString &code)
 {
-    const ReadResult read = ReadStatement(code.toStdU16String());
+    const CodeStyle style = m_codeOptions->style();
+    ReadOptions options;
+    options.codeInTexts = style.codeInTexts;
+    const ReadResult read = ReadStatement(code.toStdU16String(), options);
     if (!read.description) {
         m_platform.messageBox(ReadErrorText(*read.error), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
@@ -709,13 +810,40 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
                               QString::fromLatin1(kMessageTitle));
         return std::nullopt;
     }
-    WriteDescription(*read.description);
-    // A function only another dialect has brings its dialect with it, so
-    // that Copy writes what was read.
-    const FunctionFacts &facts = FactsOf(read.description->more.function, read.description->kind);
-    if (!facts.dialects[std::size_t(m_codeOptions->style().dialect)]) {
-        const Dialect dialect = FirstDialectOf(facts.function);
-        m_codeOptions->setDialect(dialect);
+    const DialogDescription &description = *read.description;
+    WriteDescription(description);
+    m_codeOptions->keepSpelling(read.form);
+    // What the line needs of the code style is chosen for this window only,
+    // so that Copy writes what was read; the saved style stays the user's.
+    m_readNotes.clear();
+    if (read.codeInTexts && !style.codeInTexts) {
+        m_codeOptions->showCodeInTexts();
+        m_readNotes.push_back({std::nullopt, tr(kCodeInTextsNote)});
+    }
+    const FunctionFacts &facts = FactsOf(description.more.function, description.kind);
+    for (const Parameter &parameter : facts.arguments) {
+        if (const std::u16string *code = KeptCode(description.more, parameter.argument))
+            m_readNotes.push_back({parameter.argument, KeptNote({parameter.argument, *code})});
+    }
+    // A function only another dialect has brings its dialect with it.
+    Dialect dialect = read.dialect.value_or(style.dialect);
+    if (!facts.dialects[std::size_t(dialect)]) {
+        dialect = facts.dialects[std::size_t(style.dialect)] ? style.dialect
+                                                             : FirstDialectOf(facts.function);
+    }
+    const bool changed = dialect != style.dialect;
+    const bool told = dialect == read.dialect;
+    if (changed) {
+        m_codeOptions->showDialect(dialect);
+        if (told) {
+            m_readNotes.push_back(
+                {std::nullopt, tr("The line is written in %1: the dialect is %1 for this window.")
+                                   .arg(DialectName(dialect))});
+        }
+    }
+    showReadNotes();
+    updateCodePane();
+    if (changed && !told) {
         m_platform.messageBox(
             tr("The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.")
                 .arg(QString::fromStdU16String(std::u16string(facts.caption)), DialectNames(facts),

@@ -13,9 +13,11 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -45,7 +47,8 @@ public:
     void WriteDescription(const DialogDescription &description);
     // Fills the form from the first call in code, as Read Code from
     // Clipboard does: a refusal is told and leaves the form as it was, and
-    // more than one call is told after the first is read.
+    // more than one call is told after the first is read. What else the
+    // window makes of the line is noted below the form.
     void ReadCode(const QString &code);
     // The same for an editor's line: Copy then writes it in its own result
     // form and constants where the line tells them; the saved code style
@@ -99,12 +102,28 @@ private:
     PaneCode paneCode() const;
     void setCodePaneShown(bool shown);
     void updateCodePane();
+    // The sentences below the form after a read; the window grows by their
+    // height while there are any.
+    void showReadNotes();
+    void placeReadNote();
+    // The user chose what the arguments give: they are kept as written no
+    // more.
+    void replaceKept(std::initializer_list<Argument> arguments);
+    void noteReplaced(const std::vector<KeptArgument> &before);
 
     Platform &m_platform;
     GeneratedStatement m_statement;
     // Part of the described dialog, like the controls: never saved.
     MoreOptions m_more;
     ImageList imglEerste;
+    // One sentence each; a kept argument's says so until it is replaced.
+    struct ReadNote
+    {
+        std::optional<Argument> kept;
+        QString text;
+    };
+    std::vector<ReadNote> m_readNotes;
+    int m_readNoteGrowth = 0;
 
     QTabWidget *tbsEerste = nullptr;
     QPushButton *cmdPreview = nullptr;
@@ -123,6 +142,7 @@ private:
     std::array<QRadioButton *, 4> optImg{};
     QButtonGroup *optButtonGroup = nullptr;
     QButtonGroup *optImgGroup = nullptr;
+    QLabel *lblReadNote = nullptr;
     QAction *mnuCodePane = nullptr;
     CodeOptions *m_codeOptions = nullptr;
     // Made when first shown.

@@ -2,7 +2,9 @@
 # Drives the real program on a private X display: a hand-written line is put
 # on the real clipboard by another process, read into the window with
 # Ctrl+Shift+V, copied with Alt+C and read back; a line the reader refuses,
-# and a picture, show a message and leave the form as it was.
+# and a picture, show a message and leave the form as it was; a line with
+# code in its texts and a style the form cannot take apart copies back as
+# it was.
 # Usage: e2e_read_code.sh [launcher] path/to/tasvorin [arguments]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_session.sh"
@@ -84,7 +86,7 @@ wait_for_read
 copy_expecting "$copied"
 
 # A refusal shows its message; the form stays as it was.
-put_on_clipboard 'MsgBox "Hello " & strName'
+put_on_clipboard 'MsgBox "Hello", 1.5'
 xdotool key ctrl+shift+v
 close_message "why the line was refused"
 copy_expecting "$copied"
@@ -99,6 +101,12 @@ done
 xdotool key ctrl+shift+v
 close_message "that the clipboard holds no text"
 copy_expecting "$copied"
+
+coded='x = MsgBox("Hello " & sName, IIf(bAsk, vbYesNo, vbOKOnly),"T")'
+put_on_clipboard 'x = MsgBox("Hello " & sName, IIf(bAsk, vbYesNo, vbOKOnly), "T")'
+xdotool key ctrl+shift+v
+wait_for_read
+copy_expecting "$coded"
 
 xdotool key alt+e
 wait_for_exit "$APP_PID" 5 || fail "the program still runs after Alt+E"

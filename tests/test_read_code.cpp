@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -39,6 +41,18 @@ DialogDescription WorkedOn()
     return d;
 }
 
+constexpr char kCodeInTextsNote[] = "Code in Texts is on for this window: the texts hold code.";
+constexpr char kKeptStyle[] = R"(x = MsgBox("Hi", IIf(bAsk, vbYesNo, vbOKOnly), "T"))";
+
+QVariantMap Saved()
+{
+    QSettings settings(QStringLiteral("Tasvorin"), QStringLiteral("Tasvorin"));
+    QVariantMap saved;
+    for (const QString &key : settings.allKeys())
+        saved.insert(key, settings.value(key));
+    return saved;
+}
+
 } // namespace
 
 class TestReadCode : public QObject
@@ -56,12 +70,26 @@ private slots:
     void refusalLeavesTheForm();
     void functionBringsItsDialect_data();
     void functionBringsItsDialect();
+    void notesSayWhatWasMadeOfTheLine_data();
+    void notesSayWhatWasMadeOfTheLine();
+    void noteGrowsWindowWhileShown_data();
+    void noteGrowsWindowWhileShown();
+    void refusalKeepsTheNote();
+    void lineChoosesForWindowOnly_data();
+    void lineChoosesForWindowOnly();
+    void choiceReplacesKeptArgument_data();
+    void choiceReplacesKeptArgument();
+    void previewShowsCodeInBraces();
 
 private:
     template <class T = QWidget> T *find(const char *name) const
     {
         return m_window->findChild<T *>(QString::fromLatin1(name));
     }
+    void read(const QString &clipboard);
+    QStringList messagesShown() const;
+    // The note's sentences, none while it is hidden.
+    QStringList noteShown() const;
 
     TemporarySettings m_settings;
     std::unique_ptr<FakePlatform> m_platform;
@@ -70,6 +98,7 @@ private:
 
 void TestReadCode::init()
 {
+    TemporarySettings::clear();
     m_platform = std::make_unique<FakePlatform>();
     m_window = std::make_unique<MainFrm>(*m_platform);
     m_window->show();
@@ -80,6 +109,28 @@ void TestReadCode::cleanup()
 {
     m_window.reset();
     m_platform.reset();
+}
+
+void TestReadCode::read(const QString &clipboard)
+{
+    m_platform->clipboard = clipboard;
+    find<QAction>("mnuReadCode")->trigger();
+}
+
+QStringList TestReadCode::messagesShown() const
+{
+    QStringList shown;
+    for (const Call &call : m_platform->calls) {
+        if (call.kind == Call::MessageBox)
+            shown.append(call.prompt);
+    }
+    return shown;
+}
+
+QStringList TestReadCode::noteShown() const
+{
+    const auto *note = find<QLabel>("lblReadNote");
+    return note->isVisible() ? note->text().split(u'\n') : QStringList();
 }
 
 void TestReadCode::menuItemAboveExit()
@@ -227,14 +278,14 @@ void TestReadCode::functionBringsItsDialect_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("note"); // when the line itself tells the dialect
     QTest::addColumn<QString>("copied");
 
     QTest::newRow("MessageBox.Show in VB6")
         << "mnuDialectVb6"
         << R"(Result = MessageBox.Show("Saved", "Editor", MessageBoxButtons.OKCancel))"
-        << "mnuDialectVbNet"
-        << "The code calls MessageBox.Show, which Tasvorin writes in VB.NET only: the dialect is "
-           "now VB.NET."
+        << "mnuDialectVbNet" << QString()
+        << "The line is written in VB.NET: the dialect is VB.NET for this window."
         << R"(Result = MessageBox.Show("Saved","Editor", MessageBoxButtons.OKCancel))";
     QTest::newRow("Application.InputBox in VB.NET")
         << "mnuDialectVbNet"
@@ -242,18 +293,18 @@ void TestReadCode::functionBringsItsDialect_data()
         << "mnuDialectVb6"
         << "The code calls Application.InputBox, which Tasvorin writes in VB6, VBA and twinBASIC "
            "only: the dialect is now VB6, VBA and twinBASIC."
-        << R"(Set r = Application.InputBox("Cells?","", Type:=8))";
+        << QString() << R"(Set r = Application.InputBox("Cells?","", Type:=8))";
     QTest::newRow("Popup in VB.NET")
         << "mnuDialectVbNet"
         << "WshShell.Popup \"Done\", 5"
         << "mnuDialectVb6"
         << "The code calls WScript.Shell Popup, which Tasvorin writes in VB6, VBA and twinBASIC or "
            "VBScript only: the dialect is now VB6, VBA and twinBASIC."
-        << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
+        << QString() << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
     QTest::newRow("Popup in VBScript stays")
         << "mnuDialectVBScript"
         << "WshShell.Popup \"Done\", 5"
-        << "mnuDialectVBScript" << QString()
+        << "mnuDialectVBScript" << QString() << QString()
         << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
 }
 
@@ -263,21 +314,241 @@ void TestReadCode::functionBringsItsDialect()
     QFETCH(QString, clipboard);
     QFETCH(QString, after);
     QFETCH(QString, message);
+    QFETCH(QString, note);
     QFETCH(QString, copied);
 
     m_window->findChild<QAction *>(before)->trigger();
+    const QVariantMap saved = Saved();
     m_platform->clipboard = clipboard;
     find<QAction>("mnuReadCode")->trigger();
 
     QVERIFY(m_window->findChild<QAction *>(after)->isChecked());
-    QStringList shown;
-    for (const Call &call : m_platform->calls) {
-        if (call.kind == Call::MessageBox)
-            shown.append(call.prompt);
-    }
-    QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(messagesShown(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(noteShown(), note.isEmpty() ? QStringList() : QStringList{note});
+    // Only the user's own choice in the menu is saved.
+    QCOMPARE(Saved(), saved);
     QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
     QCOMPARE(m_platform->clipboard, copied);
+}
+
+void TestReadCode::notesSayWhatWasMadeOfTheLine_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<bool>("codeInTexts"); // the item, checked for the window
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("a variable in the prompt")
+        << R"(If MsgBox("Delete " & strName & "?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
+        << QStringList{kCodeInTextsNote} << true
+        << R"(Message = MsgBox("Delete " & strName & "?", 36,"Files"))";
+    QTest::newRow("code in the title and the default text")
+        << R"(s = InputBox("Name?", sTitle, sDefault))" << QStringList{kCodeInTextsNote} << true
+        << R"(s = InputBox("Name?",sTitle,sDefault))";
+    QTest::newRow("literal braces beside code")
+        << R"(x = MsgBox("Hello {{" & name & "}}", 0, "T"))" << QStringList{kCodeInTextsNote}
+        << true << R"(x = MsgBox("Hello {{" & name & "}}", 0,"T"))";
+    QTest::newRow("a style the form cannot take apart")
+        << kKeptStyle << QStringList{"Kept as written: the style, IIf(bAsk, vbYesNo, vbOKOnly)."}
+        << false << R"(x = MsgBox("Hi", IIf(bAsk, vbYesNo, vbOKOnly),"T"))";
+    QTest::newRow("positions as variables") << R"(x = InputBox("Name?", "T", , nX, nY))"
+                                            << QStringList{"Kept as written: the x position, nX.",
+                                                           "Kept as written: the y position, nY."}
+                                            << false << R"(x = InputBox("Name?","T", , nX, nY))";
+    QTest::newRow("code in the prompt and a kept style")
+        << R"(x = MsgBox("Hello " & sName, nStyle, "T"))"
+        << QStringList{kCodeInTextsNote, "Kept as written: the style, nStyle."} << true
+        << R"(x = MsgBox("Hello " & sName, nStyle,"T"))";
+    QTest::newRow("VB.NET's interpolated string")
+        << R"(x = MsgBox($"Hello {name}", vbOKOnly, "T"))"
+        << QStringList{kCodeInTextsNote,
+                       "The line is written in VB.NET: the dialect is VB.NET for this window."}
+        << true << R"(x = MsgBox($"Hello {name}", CType(0, MsgBoxStyle),"T"))";
+    QTest::newRow("braces in a plain string")
+        << R"(x = MsgBox("Hi {there}", 0, "T"))" << QStringList() << false
+        << R"(x = MsgBox("Hi {there}", 0,"T"))";
+}
+
+// Noted below the form, not asked about; Copy writes the line back.
+void TestReadCode::notesSayWhatWasMadeOfTheLine()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, note);
+    QFETCH(bool, codeInTexts);
+    QFETCH(QString, copied);
+
+    read(clipboard);
+
+    QCOMPARE(noteShown(), note);
+    QCOMPARE(messagesShown(), QStringList());
+    QCOMPARE(find<QAction>("mnuCodeInTexts")->isChecked(), codeInTexts);
+    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard, copied);
+}
+
+void TestReadCode::noteGrowsWindowWhileShown_data()
+{
+    QTest::addColumn<bool>("pane");
+    QTest::addColumn<QString>("clear"); // how the note goes away
+
+    QTest::newRow("Clear All") << false << "cmdClearall";
+    QTest::newRow("a line without notes") << false << "read";
+    QTest::newRow("under the code pane, Clear All") << true << "cmdClearall";
+}
+
+// Nothing above the note moves, and below it the window keeps its margin.
+void TestReadCode::noteGrowsWindowWhileShown()
+{
+    QFETCH(bool, pane);
+    QFETCH(QString, clear);
+
+    if (pane)
+        find<QAction>("mnuCodePane")->trigger();
+    QWidget *client = m_window->centralWidget();
+    const auto *note = find<QLabel>("lblReadNote");
+    const auto placesAbove = [&] {
+        QList<QRect> places;
+        for (const QWidget *child : client->findChildren<QWidget *>()) {
+            if (child != note)
+                places << child->geometry();
+        }
+        return places;
+    };
+    QVERIFY(note->isHidden());
+    const QWidget *above = pane ? find("txtCode") : find("cmdExit");
+    const int margin = client->height() - above->geometry().bottom();
+    const QRect window = m_window->geometry();
+    const QList<QRect> places = placesAbove();
+
+    read(R"(x = MsgBox("Hello " & sName, nStyle, "T"))");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text().count(u'\n'), 1);
+    QVERIFY(note->geometry().top() > above->geometry().bottom());
+    // As wide as the tab strip, and under it.
+    QCOMPARE(note->x(), find("tbsEerste")->x());
+    QCOMPARE(note->width(), find("tbsEerste")->width());
+    QCOMPARE(client->height() - note->geometry().bottom(), margin);
+    QCOMPARE(m_window->geometry().topLeft(), window.topLeft());
+    QCOMPARE(m_window->width(), window.width());
+    QCOMPARE(placesAbove(), places);
+
+    if (clear == QLatin1String("read"))
+        read(R"(x = MsgBox("Hi", 0, "T"))");
+    else
+        QTest::mouseClick(find(qPrintable(clear)), Qt::LeftButton);
+    QVERIFY(note->isHidden());
+    QCOMPARE(m_window->geometry(), window);
+}
+
+// A refusal says why and leaves the whole window as it was.
+void TestReadCode::refusalKeepsTheNote()
+{
+    read(kKeptStyle);
+    const QStringList note = noteShown();
+    QVERIFY(!note.isEmpty());
+    const QRect window = m_window->geometry();
+    read(R"(x = MsgBox("Hi", 1.5))");
+    QCOMPARE(messagesShown().size(), 1);
+    QCOMPARE(noteShown(), note);
+    QCOMPARE(m_window->geometry(), window);
+}
+
+void TestReadCode::lineChoosesForWindowOnly_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("Code in Texts")
+        << R"(If MsgBox("Delete " & strName & "?", vbYesNo, "Files") = vbYes Then)"
+        << "mnuCodeInTexts";
+    QTest::newRow("the dialect the line is written in")
+        << R"(Result = MessageBox.Show("Saved", "Editor", MessageBoxButtons.OKCancel))"
+        << "mnuDialectVbNet";
+    QTest::newRow("both") << R"(x = MsgBox($"Hello {name}", vbOKOnly, "T"))"
+                          << "mnuCodeInTexts mnuDialectVbNet";
+}
+
+// Checked for this window: the saved style stays the user's, and the next
+// window starts from it.
+void TestReadCode::lineChoosesForWindowOnly()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, item);
+
+    const QVariantMap saved = Saved();
+    read(clipboard);
+    for (const QString &name : item.split(u' '))
+        QVERIFY2(m_window->findChild<QAction *>(name)->isChecked(), qPrintable(name));
+    QCOMPARE(Saved(), saved);
+
+    m_window = std::make_unique<MainFrm>(*m_platform);
+    for (const QString &name : item.split(u' '))
+        QVERIFY2(!m_window->findChild<QAction *>(name)->isChecked(), qPrintable(name));
+    QVERIFY(find<QAction>("mnuDialectVb6")->isChecked());
+}
+
+void TestReadCode::choiceReplacesKeptArgument_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("byKey"); // an arrow key from the option
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<QString>("copied");
+
+    const QStringList style{
+        "Replaced by your choice: the style, formerly IIf(bAsk, vbYesNo, vbOKOnly)."};
+    QTest::newRow("a click on a button option")
+        << kKeptStyle << "optButton(2)" << false << style << R"(x = MsgBox("Hi", 4,"T"))";
+    QTest::newRow("a click on the selected button option")
+        << kKeptStyle << "optButton(0)" << false << style << R"(x = MsgBox("Hi", 0,"T"))";
+    QTest::newRow("an arrow key on the button options")
+        << kKeptStyle << "optButton(0)" << true << style << R"(x = MsgBox("Hi", 1,"T"))";
+    QTest::newRow("a click on an icon option")
+        << kKeptStyle << "optImg(1)" << false << style << R"(x = MsgBox("Hi", 32,"T"))";
+    QTest::newRow("MessageBox.Show's buttons")
+        << R"(r = MessageBox.Show("Hi", "T", myButtons, MessageBoxIcon.Question))"
+        << "optButton(2)" << false
+        << QStringList{"Replaced by your choice: the buttons, formerly myButtons.",
+                       "The line is written in VB.NET: the dialect is VB.NET for this window."}
+        << R"(r = MessageBox.Show("Hi","T", MessageBoxButtons.YesNo, MessageBoxIcon.Question))";
+}
+
+// Reading set the options too and kept the argument; the user's own choice
+// replaces it, and the note says so.
+void TestReadCode::choiceReplacesKeptArgument()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, option);
+    QFETCH(bool, byKey);
+    QFETCH(QStringList, note);
+    QFETCH(QString, copied);
+
+    read(clipboard);
+    QVERIFY(noteShown().first().startsWith(QLatin1String("Kept as written: ")));
+    auto *chosen = m_window->findChild<QRadioButton *>(option);
+    if (byKey) {
+        chosen->setFocus();
+        QTest::keyClick(chosen, Qt::Key_Right);
+    } else {
+        QTest::mouseClick(chosen, Qt::LeftButton);
+    }
+
+    QCOMPARE(noteShown(), note);
+    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard, copied);
+}
+
+// Nothing is run: each piece shows as it is written.
+void TestReadCode::previewShowsCodeInBraces()
+{
+    read(R"(x = MsgBox("Dear " & sName & ", {sic}", vbYesNo, "Hello " & sUser))");
+    QTest::mouseClick(find("cmdPreview"), Qt::LeftButton);
+
+    const Call &shown = m_platform->calls.last();
+    QCOMPARE(shown.kind, Call::MessageBox);
+    QCOMPARE(shown.prompt, QStringLiteral("Dear {sName}, {sic}"));
+    QCOMPARE(shown.title, QStringLiteral("Hello {sUser}"));
+    QCOMPARE(shown.style, 4);
 }
 
 QTEST_MAIN(TestReadCode)

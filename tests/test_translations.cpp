@@ -248,6 +248,8 @@ private slots:
     void textBoxesNamedAsSpoken();
     void readingCodeSaysItInLanguage_data();
     void readingCodeSaysItInLanguage();
+    void readNoteSaysItInLanguage_data();
+    void readNoteSaysItInLanguage();
     void answerRefusedInLanguage();
 
 private:
@@ -453,6 +455,33 @@ void TestTranslations::readingCodeSaysItInLanguage()
             shown << call.prompt;
     }
     QCOMPARE(shown, QStringList{message});
+}
+
+void TestTranslations::readNoteSaysItInLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("de") << "de"
+                        << "Code in Texten ist für dieses Fenster eingeschaltet: Die Texte "
+                           "enthalten Code.\nWie geschrieben übernommen: Der Stil, nStyle.";
+    QTest::newRow("ja")
+        << "ja"
+        << "このウィンドウでは [テキスト内のコード] をオンにしました。テキストにコー"
+           "ドが含まれています。\n書かれたとおりに保持します: スタイル、nStyle。";
+}
+
+// The argument is named with the noun its refusals use.
+void TestTranslations::readNoteSaysItInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+
+    const std::unique_ptr<QWidget> window = build(Windows()[0], language);
+    QVERIFY(window);
+    m_platform.clipboard = QStringLiteral(R"(x = MsgBox("Hello " & sName, nStyle, "T"))");
+    window->findChild<QAction *>(QStringLiteral("mnuReadCode"))->trigger();
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblReadNote"))->text(), note);
 }
 
 // Excel's own words TRUE and FALSE are what the box takes in every language.
