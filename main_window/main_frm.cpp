@@ -867,7 +867,9 @@ void MainFrm::mnuMoreOptions_Click()
     MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()},
                              m_codeOptions->style().dialect, this);
     if (dialog.exec() == QDialog::Accepted) {
+        const std::vector<KeptArgument> before = m_more.kept;
         m_more = dialog.options();
+        noteReplaced(before);
         updateCodePane();
     }
 }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <span>
@@ -159,6 +160,34 @@ QString FunctionNote(BoxKind kind, Dialect dialect)
     return notes.join(QLatin1Char('\n'));
 }
 
+template <auto field> bool Differs(const MoreOptions &a, const MoreOptions &b)
+{
+    return a.*field != b.*field;
+}
+
+// The arguments each field is written into: one kept as written gives way
+// to the user's change of the field.
+struct FieldArguments
+{
+    bool (*changed)(const MoreOptions &, const MoreOptions &);
+    std::initializer_list<Argument> arguments;
+};
+
+const FieldArguments kFieldArguments[] = {
+    {Differs<&MoreOptions::defaultButton>, {Argument::Style, Argument::DefaultButton}},
+    {Differs<&MoreOptions::systemModal>, {Argument::Style}},
+    {Differs<&MoreOptions::helpButton>, {Argument::Style, Argument::Help}},
+    {Differs<&MoreOptions::rightAligned>, {Argument::Style, Argument::Options}},
+    {Differs<&MoreOptions::rightToLeft>, {Argument::Style, Argument::Options}},
+    {Differs<&MoreOptions::setForeground>, {Argument::Style}},
+    {Differs<&MoreOptions::helpFile>, {Argument::HelpFile, Argument::Help}},
+    {Differs<&MoreOptions::context>, {Argument::Context, Argument::Navigator, Argument::Param}},
+    {Differs<&MoreOptions::xPos>, {Argument::XPos}},
+    {Differs<&MoreOptions::yPos>, {Argument::YPos}},
+    {Differs<&MoreOptions::seconds>, {Argument::Seconds}},
+    {Differs<&MoreOptions::inputType>, {Argument::InputType}},
+};
+
 // The Long in a box of the function's own, or fallback while it is empty.
 Number ReadFunctionNumber(const QLineEdit *box, std::int32_t fallback)
 {
@@ -175,8 +204,7 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
 
 MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, ButtonSet buttons,
                                      Dialect dialect, QWidget *parent)
-    : QDialog(parent), m_buttons(buttons), m_kind(kind), m_dialect(dialect),
-      m_seconds(options.seconds), m_inputType(options.inputType)
+    : QDialog(parent), m_given(options), m_buttons(buttons), m_kind(kind), m_dialect(dialect)
 {
     // OK and Cancel are Qt's own words, in the language of its translations.
     LoadQtTranslations();
@@ -502,10 +530,17 @@ MoreOptions MoreOptionsDialog::options() const
     options.function = BoxFunction(cboFunction->currentData().toInt());
     const Number seconds = ReadFunctionNumber(txtSeconds, 0);
     options.seconds =
-        takes(Argument::Seconds) && seconds.valid ? seconds.value.value_or(0) : m_seconds;
+        takes(Argument::Seconds) && seconds.valid ? seconds.value.value_or(0) : m_given.seconds;
     const Number type = ReadFunctionNumber(txtInputType, kInputText);
-    options.inputType =
-        takes(Argument::InputType) && type.valid ? type.value.value_or(kInputText) : m_inputType;
+    options.inputType = takes(Argument::InputType) && type.valid ? type.value.value_or(kInputText)
+                                                                 : m_given.inputType;
+    options.kept = m_given.kept;
+    for (const FieldArguments &field : kFieldArguments) {
+        if (field.changed(m_given, options)) {
+            for (const Argument argument : field.arguments)
+                ForgetKept(options, argument);
+        }
+    }
     return options;
 }
 

@@ -21,9 +21,10 @@ class QRadioButton;
 namespace tasvorin {
 
 // Edits a copy of the options: the caller takes options() only when the
-// dialog was accepted, so Cancel changes nothing. The part that does not
-// apply to kind stays visible but disabled, as the main window's frames do,
-// and keeps its values.
+// dialog was accepted, so Cancel changes nothing. An argument kept as written
+// stays so unless its field is changed. The part that does not apply to kind
+// stays visible but disabled, as the main window's frames do, and keeps its
+// values.
 class MoreOptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -72,13 +73,13 @@ private:
     void keepRoomForNotes();
     void numberRefused(const QLineEdit *box);
 
+    // What the function's own boxes give back while they do not apply, and
+    // what was kept as written.
+    MoreOptions m_given;
     ButtonSet m_buttons;
     bool m_helpTaken = true;
     BoxKind m_kind;
     Dialect m_dialect;
-    // What the function's own boxes give back while they do not apply.
-    std::int32_t m_seconds;
-    std::int32_t m_inputType;
 
     QGroupBox *fraFunction = nullptr;
     QComboBox *cboFunction = nullptr;

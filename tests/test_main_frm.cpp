@@ -130,6 +130,8 @@ private slots:
     void writeDescriptionFillsTheForm();
     void moreOptionsAreNotKept();
     void vbNetTakesNoHelpFile();
+    void moreOptionsReplaceKeptArgument_data();
+    void moreOptionsReplaceKeptArgument();
 
 private:
     template <class T = QWidget> T *find(const QString &name) const
@@ -1479,6 +1481,70 @@ void TestMainFrm::vbNetTakesNoHelpFile()
         QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
         QCOMPARE(m_platform->clipboard, QString::fromLatin1(row.copied));
     }
+}
+
+void TestMainFrm::moreOptionsReplaceKeptArgument_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("field"); // a box typed into, or a check box pressed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<QString>("copied");
+
+    const QString positions = R"(x = InputBox("Name?", "T", , nX, nY))";
+    QTest::newRow("the x position")
+        << positions << "txtXPos"
+        << "100"
+        << QStringList{"Replaced by your choice: the x position, formerly nX.",
+                       "Kept as written: the y position, nY."}
+        << R"(x = InputBox("Name?","T", , 100, nY))";
+    QTest::newRow("another field") << positions << "txtDefaultText"
+                                   << "Jan"
+                                   << QStringList{"Kept as written: the x position, nX.",
+                                                  "Kept as written: the y position, nY."}
+                                   << R"(x = InputBox("Name?","T","Jan", nX, nY))";
+    QTest::newRow("the context number")
+        << R"(x = MsgBox("Hi", 1, "T", "h.chm", nCtx))"
+        << "txtContext"
+        << "7" << QStringList{"Replaced by your choice: the context number, formerly nCtx."}
+        << R"(x = MsgBox("Hi", 1,"T","h.chm", 7))";
+    QTest::newRow("Popup's seconds")
+        << R"(WshShell.Popup "Done", nSecs, "T")"
+        << "txtSeconds"
+        << "5" << QStringList{"Replaced by your choice: the seconds to wait, formerly nSecs."}
+        << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"T", 0))";
+    QTest::newRow("a flag of the style")
+        << R"(x = MsgBox("Hi", nStyle, "T"))"
+        << "chkHelpButton" << QString()
+        << QStringList{"Replaced by your choice: the style, formerly nStyle."}
+        << R"(x = MsgBox("Hi", 16384,"T"))";
+}
+
+// Only a field the user changes gives way; OK keeps the rest as written.
+void TestMainFrm::moreOptionsReplaceKeptArgument()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, note);
+    QFETCH(QString, copied);
+
+    m_platform->clipboard = clipboard;
+    find<QAction>(QStringLiteral("mnuReadCode"))->trigger();
+    QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {
+        if (auto *box = dialog->findChild<QLineEdit *>(field))
+            QTest::keyClicks(box, typed);
+        else
+            QTest::keyClick(dialog->findChild<QCheckBox *>(field), Qt::Key_Space);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    }));
+
+    auto *shown = find<QLabel>(QStringLiteral("lblReadNote"));
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text().split(u'\n'), note);
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QCOMPARE(m_platform->clipboard, copied);
 }
 
 QTEST_MAIN(TestMainFrm)
