@@ -50,10 +50,6 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>Der Text enthält keinen MsgBox- oder InputBox-Aufruf</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>Einer Zeichenfolge fehlt das schließende Anführungszeichen</translation>
     </message>
@@ -94,72 +90,12 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
         <translation>%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1 enthält eine Zahl, wo Text hingehört</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1 enthält Text, wo eine Zahl hingehört</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1 passt nicht in einen Long</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1 verknüpft Text mit Or</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1 verkettet eine Zahl mit Text</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1 addiert eine Zahl zu Text</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1 addiert Text zu einer Zahl</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1 setzt ein Minus vor Text</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>Die Klammern sind tiefer als %1 Ebenen verschachtelt</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1 ruft die Funktion %2 auf</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1 verwendet die Variable %2</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1 verwendet %2, einen Rückgabewert von MsgBox</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 braucht einen Zeichencode in Klammern</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 braucht eine Zahl, keinen Text</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1 verwendet %2; dieses Zeichen hängt von der Codepage ab, ChrW benennt es eindeutig</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1 verwendet %2, was kein Zeichencode ist</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1 konvertiert in %2; Tasvorin liest CType nur nach MsgBoxStyle</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>Tasvorin kann diesen Aufruf nicht lesen: %1 (Zeile %2, Spalte %3).</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>Der Text enthält keinen Aufruf von MsgBox, InputBox, Popup, MessageBox.Show oder Application.InputBox</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>Code in &amp;Texten {…}</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>Der Code konnte nicht in die Zwischenablage kopiert werden.</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>Der Code enthält mehr als einen MsgBox- oder InputBox-Aufruf; der erste wurde gelesen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>Der Code ruft %1 auf, das Tasvorin nur in %2 schreibt: Der Dialekt ist jetzt %3.</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>Code in Texten ist für dieses Fenster eingeschaltet: Die Texte enthalten Code.</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>Die Zeile ist in %1 geschrieben: Der Dialekt ist für dieses Fenster %1.</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>Der Code enthält mehr als einen MsgBox- oder InputBox-Aufruf; der erste wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>Wie geschrieben übernommen: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>Durch Ihre Auswahl ersetzt: %1, bisher %2.</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>el texto no contiene ninguna llamada a MsgBox o InputBox</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>una cadena no tiene comillas de cierre</translation>
     </message>
@@ -94,72 +90,12 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
         <translation>%1 aparece dos veces</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1 contiene un número donde corresponde texto</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1 contiene texto donde corresponde un número</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1 no cabe en un Long</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1 combina texto con Or</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1 concatena un número con texto</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1 suma un número a texto</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1 suma texto a un número</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1 pone un signo menos delante de texto</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>los paréntesis se anidan en más de %1 niveles</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1 llama a la función %2</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1 usa la variable %2</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1 usa %2, una respuesta de MsgBox</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 necesita un código de carácter entre paréntesis</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 necesita un número, no texto</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1 usa %2, cuyo carácter depende de la página de códigos; ChrW lo designa</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1 usa %2, que no es un código de carácter</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1 convierte a %2; Tasvorin solo lee CType a MsgBoxStyle</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>Tasvorin no puede leer esta llamada: %1 (línea %2, columna %3).</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>el texto no contiene ninguna llamada a MsgBox, InputBox, Popup, MessageBox.Show o Application.InputBox</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
         <source> or </source>
         <translation> o </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>Código &amp;en los textos {…}</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>No se pudo copiar el código en el Portapapeles.</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>El código contiene más de una llamada a MsgBox o InputBox; se leyó la primera.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>El código llama a %1, que Tasvorin solo escribe en %2: el dialecto es ahora %3.</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>La opción Código en los textos está activada en esta ventana: los textos contienen código.</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>La línea está escrita en %1: el dialecto es %1 en esta ventana.</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>El código contiene más de una llamada a MsgBox o InputBox; se leyó la primera.</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>Se conserva tal cual: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>Reemplazado por su elección: %1, antes %2.</translation>
     </message>
 </context>
 <context>

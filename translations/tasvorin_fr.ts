@@ -50,10 +50,6 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>le texte ne contient aucun appel MsgBox ou InputBox</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>une chaîne n&apos;a pas de guillemet fermant</translation>
     </message>
@@ -94,72 +90,12 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
         <translation>%1 figure deux fois</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1 contient un nombre là où il faut du texte</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1 contient du texte là où il faut un nombre</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1 ne tient pas dans un Long</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1 combine du texte avec Or</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1 concatène un nombre à du texte</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1 ajoute un nombre à du texte</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1 ajoute du texte à un nombre</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1 place un signe moins devant du texte</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>les parenthèses sont imbriquées sur plus de %1 niveaux</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1 appelle la fonction %2</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1 utilise la variable %2</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1 utilise %2, une réponse de MsgBox</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 demande un code de caractère entre parenthèses</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 demande un nombre, pas du texte</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1 utilise %2, dont le caractère dépend de la page de codes ; ChrW le désigne</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1 utilise %2, qui n&apos;est pas un code de caractère</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1 convertit en %2 ; Tasvorin ne lit CType que vers MsgBoxStyle</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>Tasvorin ne peut pas lire cet appel : %1 (ligne %2, colonne %3).</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>le texte ne contient aucun appel de MsgBox, InputBox, Popup, MessageBox.Show ou Application.InputBox</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>C&amp;ode dans les textes {…}</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>Le code n&apos;a pas pu être copié dans le Presse-papiers.</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>Le code contient plus d&apos;un appel MsgBox ou InputBox ; le premier a été lu.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>Le code appelle %1, que Tasvorin n&apos;écrit qu&apos;en %2 : le dialecte est désormais %3.</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>L&apos;option Code dans les textes est activée pour cette fenêtre : les textes contiennent du code.</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>La ligne est écrite en %1 : le dialecte est %1 pour cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>Le code contient plus d&apos;un appel MsgBox ou InputBox ; le premier a été lu.</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>Repris tel quel : %1, %2.</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>Remplacé par votre choix : %1, jusqu&apos;ici %2.</translation>
     </message>
 </context>
 <context>

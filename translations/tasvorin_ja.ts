@@ -50,10 +50,6 @@ Example, in Vim: select the lines with V, press : and type
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>テキストに MsgBox または InputBox の呼び出しがありません</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>文字列に閉じる引用符がありません</translation>
     </message>
@@ -94,72 +90,12 @@ Example, in Vim: select the lines with V, press : and type
         <translation>%1が 2 回指定されています</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1に、テキストではなく数値が指定されています</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1に、数値ではなくテキストが指定されています</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1が Long の範囲に収まりません</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1でテキストを Or で結合しています</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1で数値をテキストに連結しています</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1で数値をテキストに加算しています</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1でテキストを数値に加算しています</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1でテキストの前にマイナスが付いています</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>かっこの入れ子が %1 レベルを超えています</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1で関数 %2 を呼び出しています</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1で変数 %2 を使っています</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1で MsgBox の戻り値 %2 を使っています</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 にはかっこで囲んだ文字コードが必要です</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 にはテキストではなく数値が必要です</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1で %2 を使っていますが、その文字はコード ページによって変わります。ChrW なら文字が決まります</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1で %2 を使っていますが、これは文字コードではありません</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1で %2 に変換しています。Tasvorin が読み込めるのは MsgBoxStyle への CType だけです</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Example, in Vim: select the lines with V, press : and type
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>Tasvorin はこの呼び出しを読み込めません: %1 (%2 行、%3 列)。</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>テキストに MsgBox、InputBox、Popup、MessageBox.Show、Application.InputBox のいずれの呼び出しもありません</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Example, in Vim: select the lines with V, press : and type
         <source> or </source>
         <translation> または </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>テキスト内のコード {…}(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Example, in Vim: select the lines with V, press : and type
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>コードをクリップボードにコピーできませんでした。</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>コードに MsgBox または InputBox の呼び出しが複数あります。最初の呼び出しを読み込みました。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Example, in Vim: select the lines with V, press : and type
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>コードが呼び出している %1 は、Tasvorin では %2 でしか書けません。言語を %3 に切り替えました。</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>このウィンドウでは [テキスト内のコード] をオンにしました。テキストにコードが含まれています。</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>この行は %1 で書かれています。このウィンドウの言語を %1 にしました。</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>コードに MsgBox または InputBox の呼び出しが複数あります。最初の呼び出しを読み込みました。</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>書かれたとおりに保持します: %1、%2。</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>選択した内容に置き換えました: %1 (以前は %2)。</translation>
     </message>
 </context>
 <context>

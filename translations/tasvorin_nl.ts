@@ -50,10 +50,6 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>de tekst bevat geen MsgBox- of InputBox-aanroep</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>een tekenreeks heeft geen afsluitend aanhalingsteken</translation>
     </message>
@@ -94,72 +90,12 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
         <translation>%1 staat er twee keer</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1 bevat een getal waar tekst hoort</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1 bevat tekst waar een getal hoort</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1 past niet in een Long</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1 combineert tekst met Or</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1 voegt een getal samen met tekst</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1 telt een getal op bij tekst</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1 telt tekst op bij een getal</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1 zet een minteken voor tekst</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>de haakjes zijn dieper dan %1 niveaus genest</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1 roept de functie %2 aan</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1 gebruikt de variabele %2</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1 gebruikt %2, een antwoord van MsgBox</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 heeft een tekencode tussen haakjes nodig</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 heeft een getal nodig, geen tekst</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1 gebruikt %2, waarvan het teken van de codetabel afhangt; ChrW benoemt het</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1 gebruikt %2, wat geen tekencode is</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1 converteert naar %2; Tasvorin leest CType alleen naar MsgBoxStyle</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>Tasvorin kan deze aanroep niet lezen: %1 (regel %2, kolom %3).</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>de tekst bevat geen aanroep van MsgBox, InputBox, Popup, MessageBox.Show of Application.InputBox</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
         <source> or </source>
         <translation> of </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>&amp;Code in teksten {…}</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>De code kon niet naar het Klembord worden gekopieerd.</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>De code bevat meer dan één MsgBox- of InputBox-aanroep; de eerste is gelezen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>De code roept %1 aan, dat Tasvorin alleen in %2 schrijft: het dialect is nu %3.</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>Code in teksten staat aan voor dit venster: de teksten bevatten code.</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>De regel is in %1 geschreven: het dialect is %1 voor dit venster.</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>De code bevat meer dan één MsgBox- of InputBox-aanroep; de eerste is gelezen.</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>Zoals geschreven overgenomen: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>Door uw keuze vervangen: %1, voorheen %2.</translation>
     </message>
 </context>
 <context>

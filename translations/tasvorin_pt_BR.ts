@@ -50,10 +50,6 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>o texto não contém nenhuma chamada de MsgBox ou InputBox</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>uma cadeia de caracteres não tem aspas de fechamento</translation>
     </message>
@@ -94,72 +90,12 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
         <translation>%1 aparece duas vezes</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1 contém um número onde deveria haver texto</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1 contém texto onde deveria haver um número</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1 não cabe em um Long</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1 combina texto com Or</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1 concatena um número a texto</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1 soma um número a texto</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1 soma texto a um número</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1 coloca um sinal de menos antes de texto</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>os parênteses estão aninhados em mais de %1 níveis</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1 chama a função %2</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1 usa a variável %2</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1 usa %2, uma resposta de MsgBox</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 precisa de um código de caractere entre parênteses</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 precisa de um número, não de texto</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1 usa %2, cujo caractere depende da página de código; ChrW o identifica</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1 usa %2, que não é um código de caractere</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1 converte para %2; o Tasvorin só lê CType para MsgBoxStyle</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>O Tasvorin não pode ler esta chamada: %1 (linha %2, coluna %3).</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>o texto não contém nenhuma chamada de MsgBox, InputBox, Popup, MessageBox.Show ou Application.InputBox</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>&amp;Código nos textos {…}</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>Não foi possível copiar o código para a Área de Transferência.</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>O código contém mais de uma chamada de MsgBox ou InputBox; a primeira foi lida.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>O código chama %1, que o Tasvorin só escreve em %2: o dialeto agora é %3.</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>A opção Código nos textos está ativada nesta janela: os textos contêm código.</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>A linha está escrita em %1: o dialeto é %1 nesta janela.</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>O código contém mais de uma chamada de MsgBox ou InputBox; a primeira foi lida.</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>Mantido como foi escrito: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>Substituído pela sua escolha: %1, antes %2.</translation>
     </message>
 </context>
 <context>

@@ -50,10 +50,6 @@ Example, in Vim: select the lines with V, press : and type
 <context>
     <name>ReadError</name>
     <message>
-        <source>there is no MsgBox or InputBox call in the text</source>
-        <translation>文本中没有 MsgBox 或 InputBox 调用</translation>
-    </message>
-    <message>
         <source>a string has no closing quote</source>
         <translation>字符串缺少右引号</translation>
     </message>
@@ -94,72 +90,12 @@ Example, in Vim: select the lines with V, press : and type
         <translation>%1被指定了两次</translation>
     </message>
     <message>
-        <source>%1 has a number where text belongs</source>
-        <translation>%1在应为文本处使用了数字</translation>
-    </message>
-    <message>
-        <source>%1 has text where a number belongs</source>
-        <translation>%1在应为数字处使用了文本</translation>
-    </message>
-    <message>
         <source>%1 does not fit a Long</source>
         <translation>%1超出了 Long 的范围</translation>
     </message>
     <message>
-        <source>%1 puts text into an Or</source>
-        <translation>%1将文本用于 Or 运算</translation>
-    </message>
-    <message>
-        <source>%1 joins a number to text</source>
-        <translation>%1将数字与文本连接</translation>
-    </message>
-    <message>
-        <source>%1 adds a number to text</source>
-        <translation>%1将数字加到文本上</translation>
-    </message>
-    <message>
-        <source>%1 adds text to a number</source>
-        <translation>%1将文本加到数字上</translation>
-    </message>
-    <message>
-        <source>%1 puts a minus before text</source>
-        <translation>%1在文本前使用了负号</translation>
-    </message>
-    <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>括号嵌套超过 %1 层</translation>
-    </message>
-    <message>
-        <source>%1 calls the function %2</source>
-        <translation>%1调用了函数 %2</translation>
-    </message>
-    <message>
-        <source>%1 uses the variable %2</source>
-        <translation>%1使用了变量 %2</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, an answer of MsgBox</source>
-        <translation>%1使用了 MsgBox 的返回值 %2</translation>
-    </message>
-    <message>
-        <source>%1 needs a character code in parentheses</source>
-        <translation>%1 需要括号中的字符代码</translation>
-    </message>
-    <message>
-        <source>%1 needs a number, not text</source>
-        <translation>%1 需要数字，而不是文本</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, whose character depends on the code page; ChrW names it</source>
-        <translation>%1使用了 %2，其字符取决于代码页；ChrW 可明确指定该字符</translation>
-    </message>
-    <message>
-        <source>%1 uses %2, which is no character code</source>
-        <translation>%1使用了 %2，它不是字符代码</translation>
-    </message>
-    <message>
-        <source>%1 converts to %2; Tasvorin reads CType only to MsgBoxStyle</source>
-        <translation>%1转换为 %2；Tasvorin 只读取转换为 MsgBoxStyle 的 CType</translation>
     </message>
     <message>
         <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
@@ -285,6 +221,10 @@ Example, in Vim: select the lines with V, press : and type
         <source>Tasvorin cannot read this call: %1 (line %2, column %3).</source>
         <translation>Tasvorin 无法读取此调用：%1（第 %2 行，第 %3 列）。</translation>
     </message>
+    <message>
+        <source>there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox in the text</source>
+        <translation>文本中没有 MsgBox、InputBox、Popup、MessageBox.Show 或 Application.InputBox 调用</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::AboutFrm</name>
@@ -370,6 +310,10 @@ Example, in Vim: select the lines with V, press : and type
         <source> or </source>
         <translation> 或 </translation>
     </message>
+    <message>
+        <source>Code in &amp;Texts {…}</source>
+        <translation>文本中的代码 {…}(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::CodePane</name>
@@ -410,10 +354,6 @@ Example, in Vim: select the lines with V, press : and type
     <message>
         <source>The code could not be copied to the clipboard.</source>
         <translation>无法将代码复制到剪贴板。</translation>
-    </message>
-    <message>
-        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
-        <translation>代码中有多个 MsgBox 或 InputBox 调用；已读取第一个。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -590,6 +530,26 @@ Example, in Vim: select the lines with V, press : and type
     <message>
         <source>The code calls %1, which Tasvorin writes in %2 only: the dialect is now %3.</source>
         <translation>代码调用了 %1，Tasvorin 仅以 %2 编写它：方言现已改为 %3。</translation>
+    </message>
+    <message>
+        <source>Code in Texts is on for this window: the texts hold code.</source>
+        <translation>已为此窗口打开“文本中的代码”：文本中包含代码。</translation>
+    </message>
+    <message>
+        <source>The line is written in %1: the dialect is %1 for this window.</source>
+        <translation>该行以 %1 编写：此窗口的方言为 %1。</translation>
+    </message>
+    <message>
+        <source>The code holds more than one MsgBox or InputBox call; the first one was read.</source>
+        <translation>代码中有多个 MsgBox 或 InputBox 调用；已读取第一个。</translation>
+    </message>
+    <message>
+        <source>Kept as written: %1, %2.</source>
+        <translation>按原样保留：%1，%2。</translation>
+    </message>
+    <message>
+        <source>Replaced by your choice: %1, formerly %2.</source>
+        <translation>已按您的选择替换：%1（原为 %2）。</translation>
     </message>
 </context>
 <context>
