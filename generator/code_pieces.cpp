@@ -33,6 +33,9 @@ std::vector<TextRun> SplitCodePieces(std::u16string_view text)
         if (end > start)
             runs.push_back(TextRun{text.substr(start, end - start), false});
     };
+    // After a { that no } closes, the rest is literal: one scan to the end
+    // at most, however many braces follow.
+    bool pieces = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c != u'{' && c != u'}')
@@ -42,10 +45,11 @@ std::vector<TextRun> SplitCodePieces(std::u16string_view text)
             start = ++i + 1;
             continue;
         }
-        if (c == u'}')
+        if (c == u'}' || !pieces)
             continue;
         const std::size_t end = PieceEnd(text, i);
-        if (end == std::u16string_view::npos || end == i + 1)
+        pieces = end != std::u16string_view::npos;
+        if (!pieces || end == i + 1)
             continue;
         literal(i);
         runs.push_back(TextRun{text.substr(i + 1, end - i - 1), true});

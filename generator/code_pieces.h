@@ -1,7 +1,7 @@
 // A text of the form with Code in Texts on: literal runs and {code} pieces,
 // as VB.NET's interpolated strings write them. {{ and }} are literal braces.
-// A { that no } closes is literal too. Inside a piece, string literals and
-// nested braces are skipped, so {Format$(d, "{0}")} is one piece.
+// A { that no } closes is literal, and so is every brace after it. Inside a piece, string literals
+// and nested braces are skipped, so {Format$(d, "{0}")} is one piece.
 #pragma once
 
 #include <string>
