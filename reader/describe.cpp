@@ -327,8 +327,15 @@ private:
         if (node.kind == NodeKind::Paren)
             return Constant(node.kids[0]);
         if (node.kind == NodeKind::Unary && node.token.kind == Tok::Minus) {
-            const std::optional<std::int64_t> inner = Constant(node.kids[0]);
-            return inner ? std::optional<std::int64_t>(-*inner) : std::nullopt;
+            // A loop, not recursion: a text may pile up any number of minuses.
+            std::uint32_t operand = index;
+            bool negative = false;
+            for (; NodeOf(operand).kind == NodeKind::Unary &&
+                   NodeOf(operand).token.kind == Tok::Minus;
+                 operand = NodeOf(operand).kids[0])
+                negative = !negative;
+            const std::optional<std::int64_t> inner = Constant(operand);
+            return inner ? std::optional<std::int64_t>(negative ? -*inner : *inner) : std::nullopt;
         }
         return std::nullopt;
     }
@@ -574,12 +581,19 @@ private:
         case NodeKind::Paren:
             return Evaluate(role, node.kids[0], answers);
         case NodeKind::Unary: {
-            if (node.token.kind != Tok::Minus && node.token.kind != Tok::Plus)
-                return std::nullopt;
-            const std::optional<std::int64_t> inner = Evaluate(role, node.kids[0], answers);
+            // A loop, not recursion: a text may pile up any number of signs.
+            std::uint32_t operand = index;
+            bool negative = false;
+            for (; NodeOf(operand).kind == NodeKind::Unary; operand = NodeOf(operand).kids[0]) {
+                const Tok sign = NodeOf(operand).token.kind;
+                if (sign != Tok::Minus && sign != Tok::Plus)
+                    return std::nullopt;
+                negative = negative != (sign == Tok::Minus);
+            }
+            const std::optional<std::int64_t> inner = Evaluate(role, operand, answers);
             if (!inner)
                 return std::nullopt;
-            return node.token.kind == Tok::Minus ? -*inner : *inner;
+            return negative ? -*inner : *inner;
         }
         case NodeKind::Binary:
             return EvaluateBinary(role, node);

@@ -920,8 +920,12 @@ private:
         }
         case Tok::Name:
             if (IsOneOf(m_text, token(), kPrefixWords)) {
-                if (IsNot(token()))
-                    return NotPrefixed(depth);
+                // Not after a sign or an operator nests all that follows, so
+                // it counts toward the depth, or - Not - Not ... runs out of stack.
+                if (IsNot(token())) {
+                    Deeper(depth);
+                    return NotPrefixed(depth + 1);
+                }
                 Deeper(depth);
                 Advance();
                 node.kind = NodeKind::Unary;
