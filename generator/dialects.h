@@ -40,6 +40,8 @@ struct DialectSpelling
     // Whether the dialect also reads U+201C, U+201D and U+FF02 as quotes, so
     // that they too are joined in as codes.
     bool otherQuotes;
+    // Whether it has interpolated strings, $"..{code}..".
+    bool interpolates;
 
     // The style value: its parts' names joined by styleJoin, the button set
     // always, the others when not 0. A part without a name here, and the

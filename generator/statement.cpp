@@ -1,9 +1,11 @@
 #include "statement.h"
 
+#include "code_pieces.h"
 #include "dialects.h"
 #include "functions.h"
 #include "text_scan.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -107,6 +109,12 @@ struct TextStyle
     // Today's spelling keeps a literal open around every code, even an empty
     // one (""+Chr$(13)+""); every other style leaves empty literals out.
     bool compact;
+    std::u16string_view join;
+    bool interpolated; // one $"..." string, codes in its holes
+    // Whether texts hold {code} pieces, and whether one with code is
+    // written as an interpolated string where the dialect has them.
+    bool codeInTexts;
+    bool interpolates;
 };
 
 // Writes one text expression: literals joined to character codes.
@@ -115,8 +123,12 @@ class TextWriter
 public:
     TextWriter(std::u16string &out, const TextStyle &style) : m_out(out), m_style(style)
     {
-        if (!m_style.compact)
+        if (m_style.interpolated) {
+            m_out += u"$\"";
+            m_open = m_any = true;
+        } else if (!m_style.compact) {
             Open();
+        }
     }
 
     void Text(std::u16string_view text)
@@ -154,6 +166,28 @@ public:
             return;
         }
         WriteCode(text, used);
+    }
+
+    // Where one line of the prompt ends and the next begins.
+    void Joint()
+    {
+        std::size_t used = 0;
+        Code(u"\n", used);
+    }
+
+    // Code written as it is.
+    void Expression(std::u16string_view code)
+    {
+        FlushCr();
+        Piece(code);
+    }
+
+    // Characters that need no escape, not even a brace's doubling.
+    void Verbatim(std::u16string_view characters)
+    {
+        FlushCr();
+        Open();
+        m_out += characters;
     }
 
     void Finish()
@@ -225,23 +259,27 @@ private:
         if (m_open)
             return;
         if (m_any)
-            m_out += m_style.spelling->join;
+            m_out += m_style.join;
         m_out += u'"';
         m_open = m_any = true;
     }
 
     void Piece(std::u16string_view piece)
     {
+        if (m_style.interpolated) {
+            AppendCodePiece(m_out, piece);
+            return;
+        }
         if (m_open) {
             m_out += u'"';
             m_open = false;
         }
         if (m_any)
-            m_out += m_style.spelling->join;
+            m_out += m_style.join;
         m_out += piece;
         m_any = true;
         if (!m_style.compact) {
-            m_out += m_style.spelling->join;
+            m_out += m_style.join;
             m_out += u'"';
             m_open = true;
         }
@@ -255,8 +293,73 @@ private:
     bool m_pendingCr = false;
 };
 
+// A text's runs: literals as the writer spells them, code as it is. Inside
+// an interpolated string a brace is doubled.
+void WriteRuns(TextWriter &writer, std::span<const TextRun> runs, bool interpolated)
+{
+    for (const TextRun &run : runs) {
+        if (run.code) {
+            writer.Expression(run.text);
+            continue;
+        }
+        std::u16string_view rest = run.text;
+        std::size_t brace = std::u16string_view::npos;
+        while (interpolated && (brace = rest.find_first_of(u"{}")) != rest.npos) {
+            writer.Text(rest.substr(0, brace + 1));
+            writer.Verbatim(rest.substr(brace, 1));
+            rest.remove_prefix(brace + 1);
+        }
+        writer.Text(rest);
+    }
+}
+
+// A text that may hold {code}: one that does is written in the style for it,
+// one that does not as if its braces were plain text.
+void AppendPieces(std::u16string &out, std::span<const std::u16string_view> lines,
+                  const TextStyle &style)
+{
+    std::vector<std::vector<TextRun>> split;
+    split.reserve(lines.size());
+    bool hasCode = false;
+    for (const std::u16string_view line : lines) {
+        split.push_back(SplitCodePieces(line));
+        hasCode = hasCode || std::ranges::any_of(split.back(), &TextRun::code);
+    }
+    TextStyle used = style;
+    if (hasCode) {
+        // Code joined with + would add numbers; & joins them as text.
+        used.compact = true;
+        used.join = u" & ";
+        used.interpolated = style.interpolates && style.spelling->interpolates;
+    }
+    TextWriter writer(out, used);
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        if (i > 0)
+            writer.Joint();
+        WriteRuns(writer, split[i], used.interpolated);
+    }
+    writer.Finish();
+}
+
+// The lines of one text, joined by line feeds.
+void AppendLines(std::u16string &out, std::span<const std::u16string_view> lines,
+                 const TextStyle &style)
+{
+    if (style.codeInTexts)
+        return AppendPieces(out, lines, style);
+    TextWriter writer(out, style);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            writer.Joint();
+        writer.Text(lines[i]);
+    }
+    writer.Finish();
+}
+
 void AppendText(std::u16string &out, std::u16string_view text, const TextStyle &style)
 {
+    if (style.codeInTexts)
+        return AppendPieces(out, {&text, 1}, style);
     TextWriter writer(out, style);
     writer.Text(text);
     writer.Finish();
@@ -443,9 +546,15 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
     const Scan scan = codeStyle.asciiSafe    ? Scan::AsciiSafe
                       : spelling.otherQuotes ? Scan::OtherQuotes
                                              : Scan::Plain;
-    const TextStyle textStyle{&spelling, codeStyle.namedConstants, scan,
+    const TextStyle textStyle{&spelling,
+                              codeStyle.namedConstants,
+                              scan,
                               codeStyle.namedConstants || codeStyle.asciiSafe ||
-                                  codeStyle.dialect != Dialect::Vb6};
+                                  codeStyle.dialect != Dialect::Vb6,
+                              spelling.join,
+                              false,
+                              codeStyle.codeInTexts,
+                              codeStyle.interpolated};
     const BoxKind kind = s.kind;
     const MoreOptions &more = s.more;
     const FunctionFacts &facts = FactsOf(more.function, kind);
@@ -456,26 +565,20 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
     if (s.intLineCount == 0) {
         code += kind == BoxKind::MsgBox ? u"\" \"" : u"\"\"";
     } else {
-        const std::u16string *lines[] = {&s.strLine1, &s.strLine2, &s.strLine3};
-        TextWriter prompt(code, textStyle);
-        for (int i = 0; i < s.intLineCount; ++i) {
-            if (i > 0) {
-                std::size_t used = 0;
-                prompt.Code(u"\n", used);
-            }
-            prompt.Text(*lines[i]);
-        }
-        prompt.Finish();
+        const std::u16string_view lines[] = {s.strLine1, s.strLine2, s.strLine3};
+        AppendLines(code, std::span(lines).first(std::size_t(s.intLineCount)), textStyle);
     }
 
     const bool passHelp = HasHelp(more) && TakesHelp(facts, codeStyle.dialect);
     // The title and what stands before it are always written; the rest only
     // up to the last one given.
     std::vector<Optional> optionals;
-    for (const Argument argument : facts.arguments.subspan(1)) {
+    for (const Parameter &parameter : facts.arguments.subspan(1)) {
         Optional a;
-        switch (argument) {
-        case Argument::Prompt: // written above
+        switch (parameter.argument) {
+        case Argument::Prompt:    // written above
+        case Argument::Navigator: // with Help
+        case Argument::Param:
             continue;
         case Argument::Title:
             code += u',';

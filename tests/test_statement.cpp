@@ -1,9 +1,13 @@
 #include "statement.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 
 using namespace tasvorin;
+
+Q_DECLARE_METATYPE(DialogDescription)
+Q_DECLARE_METATYPE(CodeStyle)
 
 namespace {
 
@@ -112,6 +116,38 @@ DialogDescription WorkedExample(const QString &name)
     return d;
 }
 
+// A description and a style in, the call's exact line out.
+void AddWrittenColumns()
+{
+    QTest::addColumn<DialogDescription>("description");
+    QTest::addColumn<CodeStyle>("style");
+    QTest::addColumn<QString>("code");
+}
+
+void CompareWritten()
+{
+    QFETCH(DialogDescription, description);
+    QFETCH(CodeStyle, style);
+    QFETCH(QString, code);
+    QCOMPARE(Q(BuildStatement(description, style).strCode), code);
+}
+
+DialogDescription Box(const char *line1, const char *title)
+{
+    DialogDescription d;
+    d.strTitle = U(title);
+    d.strLine1 = U(line1);
+    return d;
+}
+
+// The box "P" titled "T", as change leaves it.
+template <typename Change> DialogDescription Box(Change change)
+{
+    DialogDescription d = Box("P", "T");
+    change(d);
+    return d;
+}
+
 } // namespace
 
 class TestStatement : public QObject
@@ -138,6 +174,10 @@ private slots:
     void workedExamples();
     void promptSplit_data();
     void promptSplit();
+    void codeInTexts_data();
+    void codeInTexts();
+    void interpolatedStrings_data();
+    void interpolatedStrings();
 };
 
 void TestStatement::statement_data()
@@ -694,6 +734,123 @@ void TestStatement::promptSplit()
     };
     QCOMPARE(built(lines), code);
     QCOMPARE(built(sameAs), code);
+}
+
+void TestStatement::codeInTexts_data()
+{
+    AddWrittenColumns();
+    const CodeStyle vb6{.codeInTexts = true};
+    const CodeStyle named{.namedConstants = true, .codeInTexts = true};
+    const auto prompt = [](const char *line1, const char *line2) {
+        return Box([&](auto &d) {
+            d.strTitle.clear();
+            d.strLine1 = U(line1);
+            d.strLine2 = U(line2);
+        });
+    };
+
+    QTest::newRow("title with code")
+        << Box("Failed", "Error {Err.Number}: {Err.Description}") << vb6
+        << R"(MsgBox("Failed", 0,"Error " & Err.Number & ": " & Err.Description))";
+    QTest::newRow("doubled braces")
+        << Box("Failed", "{{x}}") << vb6 << R"(MsgBox("Failed", 0,"{x}"))";
+    QTest::newRow("prompt all code") << Box("{strMsg}", "") << vb6 << R"(MsgBox(strMsg, 0,""))";
+    QTest::newRow("plain text as today") << Box([](auto &d) {
+        d.strTitle = U(R"(say "hi")");
+        d.strLine1 = U("a");
+        d.strLine2 = U("b\r");
+    }) << vb6 << R"(MsgBox("a"+Chr$(10)+"b"+Chr$(13)+"", 0,"say ""hi"""))";
+    QTest::newRow("prompt lines joined with &")
+        << prompt("Hello {name}", "Bye") << vb6
+        << R"(MsgBox("Hello " & name & Chr$(10) & "Bye", 0,""))";
+    QTest::newRow("CR at a line's end pairs with the joint")
+        << prompt("{a}\r", "b") << named << R"(MsgBox(a & vbCrLf & "b", vbOKOnly,""))";
+    QTest::newRow("quotes and breaks beside code")
+        << Box("Failed", "\"{x}\"\n") << vb6 << R"(MsgBox("Failed", 0,"""" & x & """" & Chr$(10)))";
+    QTest::newRow("braces without a piece")
+        << Box("Failed", "{} a} {x") << vb6 << R"(MsgBox("Failed", 0,"{} a} {x"))";
+    QTest::newRow("braces inside a piece's string")
+        << Box("Failed", R"({Format$(d, "{0}")})") << vb6
+        << R"(MsgBox("Failed", 0,Format$(d, "{0}")))";
+    QTest::newRow("ASCII-safe beside code")
+        << Box("Failed", "Caf\u00e9 {x}") << CodeStyle{.asciiSafe = true, .codeInTexts = true}
+        << R"(MsgBox("Failed", 0,"Caf" & ChrW$(233) & " " & x))";
+    QTest::newRow("VBScript") << Box("{n} items", "")
+                              << CodeStyle{.dialect = Dialect::VBScript, .codeInTexts = true}
+                              << R"(MsgBox(n & " items", 0,""))";
+    QTest::newRow("VB.NET without interpolation")
+        << Box("Saved {count} files.", "")
+        << CodeStyle{.dialect = Dialect::VbNet, .codeInTexts = true}
+        << R"(MsgBox("Saved " & count & " files.", CType(0, MsgBoxStyle),""))";
+    QTest::newRow("default text and help file") << Box([](auto &d) {
+        d.kind = BoxKind::InputBox;
+        d.more.helpFile = U(R"({App.Path}\h.chm)");
+        d.more.context = 7;
+        d.more.defaultText = U("{strLast}");
+    }) << vb6 << R"(InputBox("P","T",strLast, , ,App.Path & "\h.chm", 7))";
+    QTest::newRow("off, braces are text")
+        << Box("{x}", "{{x}} {y}") << CodeStyle{} << R"(MsgBox("{x}", 0,"{{x}} {y}"))";
+}
+
+// A description without braces is written the same with Code in Texts on or off.
+void TestStatement::codeInTexts()
+{
+    CompareWritten();
+    QFETCH(DialogDescription, description);
+    QFETCH(CodeStyle, style);
+    QFETCH(QString, code);
+    const std::u16string texts = description.strTitle + description.strLine1 +
+                                 description.strLine2 + description.more.defaultText +
+                                 description.more.helpFile;
+    if (!Q(texts).contains(QRegularExpression("[{}]"))) {
+        style.codeInTexts = !style.codeInTexts;
+        QCOMPARE(Q(BuildStatement(description, style).strCode), code);
+    }
+}
+
+void TestStatement::interpolatedStrings_data()
+{
+    AddWrittenColumns();
+    const CodeStyle net{.dialect = Dialect::VbNet, .codeInTexts = true, .interpolated = true};
+    CodeStyle named = net;
+    named.namedConstants = true;
+    CodeStyle asciiSafe = net;
+    asciiSafe.asciiSafe = true;
+    const auto prompt = [](const char *line1, const char *line2) {
+        return Box([&](auto &d) {
+            d.strTitle.clear();
+            d.strLine1 = U(line1);
+            d.strLine2 = U(line2);
+        });
+    };
+
+    QTest::newRow("one piece") << Box("Saved {count} files.", "") << net
+                               << R"(MsgBox($"Saved {count} files.", CType(0, MsgBoxStyle),""))";
+    QTest::newRow("quotes and braces doubled")
+        << Box("P", R"(Say "{name}" {{ok}} {x)") << net
+        << R"(MsgBox("P", CType(0, MsgBoxStyle),$"Say ""{name}"" {{ok}} {{x"))";
+    QTest::newRow("breaks as named holes")
+        << prompt("{a}", "b\r\n") << named
+        << R"(MsgBox($"{a}{vbLf}b{vbCrLf}", MsgBoxStyle.OkOnly,""))";
+    QTest::newRow("breaks as code holes")
+        << prompt("{a}", "b}") << net << R"(MsgBox($"{a}{ChrW(10)}b}}", CType(0, MsgBoxStyle),""))";
+    QTest::newRow("other quotes as holes")
+        << Box("P", "\u201c{x}\u201d") << net
+        << R"(MsgBox("P", CType(0, MsgBoxStyle),$"{ChrW(8220)}{x}{ChrW(8221)}"))";
+    QTest::newRow("ASCII-safe") << Box("\u00e9 {x}", "") << asciiSafe
+                                << R"(MsgBox($"{ChrW(233)} {x}", CType(0, MsgBoxStyle),""))";
+    QTest::newRow("all code") << Box("{strMsg}", "") << net
+                              << R"(MsgBox($"{strMsg}", CType(0, MsgBoxStyle),""))";
+    QTest::newRow("text without code as today")
+        << Box("P", "a{{b}}\n") << net << R"(MsgBox("P", CType(0, MsgBoxStyle),"a{b}" & ChrW(10)))";
+    QTest::newRow("VB6 has none") << Box("Saved {count}", "")
+                                  << CodeStyle{.codeInTexts = true, .interpolated = true}
+                                  << R"(MsgBox("Saved " & count, 0,""))";
+}
+
+void TestStatement::interpolatedStrings()
+{
+    CompareWritten();
 }
 
 QTEST_APPLESS_MAIN(TestStatement)
