@@ -468,14 +468,55 @@ std::u16string Word(std::u16string_view name)
 }
 
 // One of MessageBox.Show's enumerations: its part of the style, named; the
-// first name (the part 0) also stands in when a later argument is given.
-Optional EnumerationArgument(std::span<const NamedValue> names, std::int32_t part)
+// stand-in's name is written when a later argument is given.
+Optional EnumerationArgument(std::span<const NamedValue> names, std::int32_t part,
+                             std::int32_t standIn)
 {
     Optional a;
-    a.absent = Word(names.front().name);
-    if (part != names.front().value)
+    a.absent = Word(NameOf(names, standIn));
+    if (part != standIn)
         a.word = Word(NameOf(names, part));
     return a;
+}
+
+Optional EnumerationArgument(std::span<const NamedValue> names, std::int32_t part)
+{
+    return EnumerationArgument(names, part, names.front().value);
+}
+
+// WPF's default button is the answer it gives; the first one stands in.
+Optional DefaultResultArgument(std::int32_t style, int defaultButton)
+{
+    const std::span<const MsgBoxResult> results = ButtonResults(style & kButtonMask);
+    const std::size_t index = std::size_t(defaultButton) < results.size() ? defaultButton : 0;
+    return EnumerationArgument(WpfResultNames(), std::int32_t(results[index]),
+                               std::int32_t(results.front()));
+}
+
+// WPF's call always names the buttons and the image, which tell its
+// enumerations from Windows Forms'.
+Optional NamedArgument(std::span<const NamedValue> names, std::int32_t part)
+{
+    Optional a;
+    a.word = Word(NameOf(names, part));
+    return a;
+}
+
+// An argument written as name:=value.
+Optional NamedArgument(std::u16string_view name, std::u16string_view value)
+{
+    Optional a;
+    a.word = Word(name);
+    a.word += u":=";
+    a.word += value;
+    a.named = true;
+    return a;
+}
+
+// Code kept as it was read, where a number gets its space before it.
+std::u16string KeptWord(const Parameter &parameter, const std::u16string &code)
+{
+    return parameter.type == ArgumentType::Text ? code : Word(code);
 }
 
 // MessageBoxOptions has no member 0.
@@ -508,6 +549,15 @@ std::size_t VerbatimSize(const GeneratedStatement &s)
     if (s.intLineCount >= 3)
         size += s.strLine3.size();
     return size;
+}
+
+// Whether MessageBox.Show is written with WPF's enumerations: WPF has no
+// name for two of the button sets and no help overloads.
+bool WritesWpf(const CodeStyle &style, const MoreOptions &more, std::int32_t value)
+{
+    return style.wpfNames && more.function == BoxFunction::MessageBoxShow &&
+           !NameOf(WpfButtonNames(), value & kButtonMask).empty() && !more.helpButton &&
+           more.helpFile.empty() && !KeptCode(more, Argument::Help);
 }
 
 // The answer of a range input box is an object.
@@ -569,12 +619,24 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
         AppendLines(code, std::span(lines).first(std::size_t(s.intLineCount)), textStyle);
     }
 
-    const bool passHelp = HasHelp(more) && TakesHelp(facts, codeStyle.dialect);
+    const bool anyKept = !more.kept.empty();
+    const auto kept = [&](Argument argument) {
+        return anyKept ? KeptCode(more, argument) : nullptr;
+    };
+    // MsgBox and the input boxes take the help file and context both or
+    // neither; one kept as code passes both.
+    const bool passHelp = (HasHelp(more) || kept(Argument::HelpFile) || kept(Argument::Context)) &&
+                          TakesHelp(facts, codeStyle.dialect);
+    const bool wpf = WritesWpf(codeStyle, more, s.intStyle);
     // The title and what stands before it are always written; the rest only
     // up to the last one given.
     std::vector<Optional> optionals;
     for (const Parameter &parameter : facts.arguments.subspan(1)) {
+        // Code kept for an argument stands instead of what the fields make of it.
+        const std::u16string *keptCode = kept(parameter.argument);
         Optional a;
+        if (keptCode)
+            a.word = KeptWord(parameter, *keptCode);
         switch (parameter.argument) {
         case Argument::Prompt:    // written above
         case Argument::Navigator: // with Help
@@ -586,59 +648,91 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
             continue;
         case Argument::Style:
             code += u',';
-            AppendStyle(code, s.intStyle, codeStyle);
+            if (keptCode)
+                code += a.word;
+            else
+                AppendStyle(code, s.intStyle, codeStyle);
             continue;
         case Argument::Seconds:
             code += u',';
-            AppendNumber(code, more.seconds);
+            if (keptCode)
+                code += a.word;
+            else
+                AppendNumber(code, more.seconds);
             continue;
         case Argument::HelpFile:
-            if (passHelp)
+            if (!passHelp)
+                a.word.clear();
+            else if (!keptCode && !more.helpFile.empty())
                 a.text = &more.helpFile;
             break;
         case Argument::Context:
-            if (passHelp)
+            if (!passHelp)
+                a.word.clear();
+            else if (!keptCode)
                 a.number = more.context;
             break;
         case Argument::DefaultText:
-            if (!more.defaultText.empty())
+            if (!keptCode && !more.defaultText.empty())
                 a.text = &more.defaultText;
             break;
         case Argument::XPos:
-            a.number = more.xPos;
+            if (!keptCode)
+                a.number = more.xPos;
             break;
         case Argument::YPos:
-            a.number = more.yPos;
+            if (!keptCode)
+                a.number = more.yPos;
             break;
         case Argument::InputType:
-            if (more.inputType != kInputText) {
-                a.word = u" Type:=";
-                AppendDigits(a.word, more.inputType);
-                a.named = true;
+            if (keptCode) {
+                a = NamedArgument(parameter.names.front(), *keptCode);
+            } else if (more.inputType != kInputText) {
+                std::u16string type;
+                AppendDigits(type, more.inputType);
+                a = NamedArgument(parameter.names.front(), type);
             }
             break;
         case Argument::Buttons:
-            a = EnumerationArgument(MessageBoxButtonNames(), s.intStyle & kButtonMask);
+            if (!keptCode)
+                a = wpf ? NamedArgument(WpfButtonNames(), s.intStyle & kButtonMask)
+                        : EnumerationArgument(MessageBoxButtonNames(), s.intStyle & kButtonMask);
             break;
         case Argument::Icon:
-            a = EnumerationArgument(MessageBoxIconNames(), s.intStyle & kIconMask);
+            if (!keptCode)
+                a = wpf ? NamedArgument(WpfImageNames(), s.intStyle & kIconMask)
+                        : EnumerationArgument(MessageBoxIconNames(), s.intStyle & kIconMask);
             break;
         case Argument::DefaultButton:
-            a = EnumerationArgument(MessageBoxDefaultButtonNames(),
-                                    s.intStyle & kDefaultButtonMask);
+            if (!keptCode)
+                a = wpf ? DefaultResultArgument(s.intStyle, more.defaultButton)
+                        : EnumerationArgument(MessageBoxDefaultButtonNames(),
+                                              s.intStyle & kDefaultButtonMask);
             break;
         case Argument::Options:
-            a = OptionsArgument(s.intStyle);
+            // WPF's MessageBoxOptions has Windows Forms' names.
+            if (!keptCode)
+                a = OptionsArgument(s.intStyle);
             break;
         case Argument::Help:
-            if (passHelp) {
-                Optional file;
-                file.text = &more.helpFile;
-                optionals.push_back(std::move(file));
-                Optional navigator;
-                navigator.word = u" HelpNavigator.TopicId";
-                optionals.push_back(std::move(navigator));
-                a.number = more.context;
+            if (!TakesHelp(facts, codeStyle.dialect)) {
+                a.word.clear();
+            } else if (keptCode || !more.helpFile.empty()) {
+                if (!keptCode)
+                    a.text = &more.helpFile;
+                // Without a context the help file is the last argument.
+                const std::u16string *context = kept(Argument::Context);
+                if (context || more.context) {
+                    optionals.push_back(std::move(a));
+                    Optional navigator;
+                    navigator.word = u" HelpNavigator.TopicId";
+                    optionals.push_back(std::move(navigator));
+                    a = Optional{};
+                    if (context)
+                        a.word = Word(*context);
+                    else
+                        a.number = more.context;
+                }
             } else if (more.helpButton) {
                 a.word = u" True";
             }
@@ -667,7 +761,9 @@ std::u16string BuildCode(const GeneratedStatement &statement)
     const DialectSpelling &spelling = SpellingOf(statement.style.dialect);
     const FunctionFacts &facts = FactsOf(statement.more.function, statement.kind);
     const std::span<const NamedValue> resultNames =
-        facts.resultNames.empty() ? spelling.resultNames : facts.resultNames;
+        WritesWpf(statement.style, statement.more, statement.intStyle) ? WpfResultNames()
+        : facts.resultNames.empty()                                    ? spelling.resultNames
+                                                                       : facts.resultNames;
     const std::u16string_view call = statement.strCode;
     const std::u16string_view variable = statement.strVariable;
     const ResultForm form = statement.style.result;

@@ -30,9 +30,11 @@ struct GeneratedStatement
 
 // Never fails. The line is always valid source: quotes inside a text are
 // doubled and line breaks are joined in as Chr$/ChrW$ codes, so it stays one
-// line. Optional arguments after the last one given are left out; those
-// before it are written as empty positions. Takes the description by value
-// so that a caller done with it can move its texts in instead of copying them.
+// line. Only code the user gave (Code in Texts' pieces, kept arguments) is
+// written as it is, so it is theirs to keep valid. Optional arguments after
+// the last one given are left out; those before it are written as empty
+// positions. Takes the description by value so that a caller done with it
+// can move its texts in instead of copying them.
 GeneratedStatement BuildStatement(DialogDescription description);
 // The same in a code style, which chooses how codes are spelled (or named);
 // the default style gives exactly the line above.

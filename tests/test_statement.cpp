@@ -148,6 +148,19 @@ template <typename Change> DialogDescription Box(Change change)
     return d;
 }
 
+template <typename Change> DialogDescription Show(Change change)
+{
+    return Box([&](DialogDescription &d) {
+        d.more.function = BoxFunction::MessageBoxShow;
+        change(d);
+    });
+}
+
+KeptArgument Kept(Argument argument, const char *code)
+{
+    return KeptArgument{argument, U(code)};
+}
+
 } // namespace
 
 class TestStatement : public QObject
@@ -178,6 +191,14 @@ private slots:
     void codeInTexts();
     void interpolatedStrings_data();
     void interpolatedStrings();
+    void keptArguments_data();
+    void keptArguments();
+    void wpfNames_data();
+    void wpfNames();
+    void wpfAnswers_data();
+    void wpfAnswers();
+    void showHelpOverloads_data();
+    void showHelpOverloads();
 };
 
 void TestStatement::statement_data()
@@ -849,6 +870,218 @@ void TestStatement::interpolatedStrings_data()
 }
 
 void TestStatement::interpolatedStrings()
+{
+    CompareWritten();
+}
+
+void TestStatement::keptArguments_data()
+{
+    AddWrittenColumns();
+    const CodeStyle vb6;
+    const CodeStyle vbs{.dialect = Dialect::VBScript};
+    const CodeStyle net{.dialect = Dialect::VbNet};
+    const auto input = [](auto change) {
+        return Box([&](auto &d) {
+            d.kind = BoxKind::InputBox;
+            change(d);
+        });
+    };
+
+    QTest::newRow("MsgBox style") << Box([](auto &d) {
+        d.more.kept = {Kept(Argument::Style, "IIf(bAsk, vbYesNo, vbOKOnly)")};
+    }) << CodeStyle{.namedConstants = true}
+                                  << R"(MsgBox("P", IIf(bAsk, vbYesNo, vbOKOnly),"T"))";
+    QTest::newRow("Popup seconds") << Box([](auto &d) {
+        d.more.function = BoxFunction::Popup;
+        d.more.kept = {Kept(Argument::Seconds, "nWait")};
+    }) << vbs << R"(CreateObject("WScript.Shell").Popup("P", nWait,"T", 0))";
+    QTest::newRow("Popup style") << Box([](auto &d) {
+        d.more.function = BoxFunction::Popup;
+        d.more.seconds = 5;
+        d.more.kept = {Kept(Argument::Style, "nType")};
+    }) << vbs << R"(CreateObject("WScript.Shell").Popup("P", 5,"T", nType))";
+    QTest::newRow("x kept, y from its field") << input([](auto &d) {
+        d.more.yPos = 100;
+        d.more.kept = {Kept(Argument::XPos, "Me.Left")};
+    }) << vb6 << R"(InputBox("P","T", , Me.Left, 100))";
+    QTest::newRow("y kept alone") << input([](auto &d) {
+        d.more.kept = {Kept(Argument::YPos, "nTop")};
+    }) << vb6 << R"(InputBox("P","T", , , nTop))";
+    QTest::newRow("context kept, help file from its field") << Box([](auto &d) {
+        d.more.helpFile = U("a.chm");
+        d.more.kept = {Kept(Argument::Context, "HELP_ID")};
+    }) << vb6 << R"(MsgBox("P", 0,"T","a.chm", HELP_ID))";
+    QTest::newRow("context kept, no help file")
+        << input([](auto &d) { d.more.kept = {Kept(Argument::Context, "HELP_ID")}; }) << vbs
+        << R"(InputBox("P","T", , , , , HELP_ID))";
+    QTest::newRow("help file kept, context from its field") << Box([](auto &d) {
+        d.more.context = 10;
+        d.more.kept = {Kept(Argument::HelpFile, "App.HelpFile")};
+    }) << vb6 << R"(MsgBox("P", 0,"T",App.HelpFile, 10))";
+    QTest::newRow("help file kept alone")
+        << Box([](auto &d) { d.more.kept = {Kept(Argument::HelpFile, "App.HelpFile")}; }) << vb6
+        << R"(MsgBox("P", 0,"T",App.HelpFile))";
+    QTest::newRow("VB.NET's MsgBox takes no help") << Box([](auto &d) {
+        d.more.helpFile = U("a.chm");
+        d.more.kept = {Kept(Argument::Context, "HELP_ID")};
+    }) << net << R"(MsgBox("P", CType(0, MsgBoxStyle),"T"))";
+    QTest::newRow("Application.InputBox type") << input([](auto &d) {
+        d.more.function = BoxFunction::ApplicationInputBox;
+        d.more.kept = {Kept(Argument::InputType, "xlType")};
+    }) << vb6 << R"(Application.InputBox("P","T", Type:=xlType))";
+    QTest::newRow("another function's")
+        << Box([](auto &d) { d.more.kept = {Kept(Argument::Seconds, "nWait")}; }) << vb6
+        << R"(MsgBox("P", 0,"T"))";
+    QTest::newRow("MessageBox.Show buttons")
+        << Show([](auto &d) { d.more.kept = {Kept(Argument::Buttons, "btns")}; }) << net
+        << R"(MessageBox.Show("P","T", btns))";
+    QTest::newRow("MessageBox.Show icon after the buttons' stand-in")
+        << Show([](auto &d) { d.more.kept = {Kept(Argument::Icon, "ico")}; }) << net
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.OK, ico))";
+    QTest::newRow("MessageBox.Show default button and options")
+        << Show([](auto &d) {
+               d.more.kept = {Kept(Argument::Options, "opts"),
+                              Kept(Argument::DefaultButton, "def")};
+           })
+        << net
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.OK, MessageBoxIcon.None, def, opts))";
+    QTest::newRow("MessageBox.Show help")
+        << Show([](auto &d) { d.more.kept = {Kept(Argument::Help, "strHelp")}; }) << net
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.OK, MessageBoxIcon.None, MessageBoxDefaultButton.Button1, CType(0, MessageBoxOptions), strHelp))";
+    QTest::newRow("MessageBox.Show context")
+        << Show([](auto &d) {
+               d.more.helpFile = U("a.chm");
+               d.more.kept = {Kept(Argument::Context, "nTopic")};
+           })
+        << net
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.OK, MessageBoxIcon.None, MessageBoxDefaultButton.Button1, CType(0, MessageBoxOptions),"a.chm", HelpNavigator.TopicId, nTopic))";
+}
+
+void TestStatement::keptArguments()
+{
+    CompareWritten();
+}
+
+void TestStatement::wpfNames_data()
+{
+    AddWrittenColumns();
+    const CodeStyle wpf{.dialect = Dialect::VbNet, .wpfNames = true};
+    const auto box = [](int buttons, std::optional<int> icon, auto change) {
+        return Show([&](auto &d) {
+            d.buttons = ButtonSet{buttons};
+            d.icon = IconChoice{icon};
+            change(d);
+        });
+    };
+    const auto asChosen = [](DialogDescription &) {};
+
+    QTest::newRow("OK alone")
+        << box(0, std::nullopt, asChosen) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButton.OK, MessageBoxImage.None))";
+    QTest::newRow("No the default")
+        << box(2, 1, [](auto &d) { d.more.defaultButton = 1; }) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButton.YesNo, MessageBoxImage.Question, MessageBoxResult.No))";
+    QTest::newRow("the first default stands in before options")
+        << box(4, 2, [](auto &d) { d.more.rightAligned = true; }) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButton.YesNoCancel, MessageBoxImage.Warning, MessageBoxResult.Yes, MessageBoxOptions.RightAlign))";
+    QTest::newRow("Cancel the default, right to left")
+        << box(1, 3,
+               [](auto &d) {
+                   d.more.defaultButton = 1;
+                   d.more.rightToLeft = true;
+               })
+        << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButton.OKCancel, MessageBoxImage.Error, MessageBoxResult.Cancel, MessageBoxOptions.RtlReading))";
+    QTest::newRow("information")
+        << box(0, 0, asChosen) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButton.OK, MessageBoxImage.Information))";
+    QTest::newRow("kept default result") << box(0, std::nullopt, [](auto &d) {
+        d.more.kept = {Kept(Argument::DefaultButton, "res")};
+    }) << wpf << R"(MessageBox.Show("P","T", MessageBoxButton.OK, MessageBoxImage.None, res))";
+    QTest::newRow("Abort, Retry, Ignore is Windows Forms'")
+        << box(5, 3, [](auto &d) { d.more.defaultButton = 2; }) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.AbortRetryIgnore, MessageBoxIcon.Error, MessageBoxDefaultButton.Button3))";
+    QTest::newRow("Retry, Cancel is Windows Forms'")
+        << box(3, std::nullopt, asChosen) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.RetryCancel))";
+    QTest::newRow("the Help button is Windows Forms'")
+        << box(0, std::nullopt, [](auto &d) { d.more.helpButton = true; }) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.OK, MessageBoxIcon.None, MessageBoxDefaultButton.Button1, CType(0, MessageBoxOptions), True))";
+    QTest::newRow("a help file is Windows Forms'")
+        << box(2, std::nullopt, [](auto &d) { d.more.helpFile = U("a.chm"); }) << wpf
+        << R"(MessageBox.Show("P","T", MessageBoxButtons.YesNo, MessageBoxIcon.None, MessageBoxDefaultButton.Button1, CType(0, MessageBoxOptions),"a.chm"))";
+    QTest::newRow("MsgBox has no WPF names")
+        << Box("P", "T") << wpf << R"(MsgBox("P", CType(0, MsgBoxStyle),"T"))";
+}
+
+void TestStatement::wpfNames()
+{
+    CompareWritten();
+}
+
+// The answers tested are WPF's where the call is.
+void TestStatement::wpfAnswers_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("If") << 2 << int(ResultForm::IfThen)
+                        << "If MessageBox.Show(\"P\",\"T\", MessageBoxButton.YesNo, "
+                           "MessageBoxImage.None) = MessageBoxResult.Yes Then\nEnd If";
+    QTest::newRow("Select Case")
+        << 1 << int(ResultForm::SelectCase)
+        << "Select Case MessageBox.Show(\"P\",\"T\", MessageBoxButton.OKCancel, "
+           "MessageBoxImage.None)\n    Case MessageBoxResult.OK\n    Case "
+           "MessageBoxResult.Cancel\nEnd Select";
+    QTest::newRow("Windows Forms' set, Windows Forms' answers")
+        << 3 << int(ResultForm::IfThen)
+        << "If MessageBox.Show(\"P\",\"T\", MessageBoxButtons.RetryCancel) = DialogResult.Retry "
+           "Then\nEnd If";
+}
+
+void TestStatement::wpfAnswers()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, result);
+    QFETCH(QString, code);
+
+    const DialogDescription d = Show([&](auto &box) { box.buttons = ButtonSet{buttons}; });
+    const CodeStyle style{
+        .result = ResultForm(result), .dialect = Dialect::VbNet, .wpfNames = true};
+    QCOMPARE(Q(BuildCode(BuildStatement(d, style))), code);
+}
+
+// MessageBox.Show takes a help file alone; MsgBox and InputBox take both or neither.
+void TestStatement::showHelpOverloads_data()
+{
+    AddWrittenColumns();
+    const CodeStyle net{.dialect = Dialect::VbNet};
+    const QString before =
+        R"(MessageBox.Show("P","T", MessageBoxButtons.OK, MessageBoxIcon.None, MessageBoxDefaultButton.Button1, CType(0, MessageBoxOptions))";
+
+    QTest::newRow("help file alone") << Show([](auto &d) { d.more.helpFile = U("app.chm"); }) << net
+                                     << before + R"(,"app.chm"))";
+    QTest::newRow("help file and context") << Show([](auto &d) {
+        d.more.helpFile = U("app.chm");
+        d.more.context = 5;
+    }) << net << before + R"(,"app.chm", HelpNavigator.TopicId, 5))";
+    QTest::newRow("help file alone, Help button") << Show([](auto &d) {
+        d.more.helpButton = true;
+        d.more.helpFile = U("app.chm");
+    }) << net << before + R"(,"app.chm"))";
+    QTest::newRow("context alone")
+        << Show([](auto &d) { d.more.context = 5; }) << net << R"(MessageBox.Show("P","T"))";
+    QTest::newRow("MsgBox, help file alone") << Box([](auto &d) { d.more.helpFile = U("app.chm"); })
+                                             << CodeStyle{} << R"(MsgBox("P", 0,"T"))";
+    QTest::newRow("Application.InputBox, help file alone") << Box([](auto &d) {
+        d.kind = BoxKind::InputBox;
+        d.more.function = BoxFunction::ApplicationInputBox;
+        d.more.helpFile = U("app.chm");
+    }) << CodeStyle{} << R"(Application.InputBox("P","T"))";
+}
+
+void TestStatement::showHelpOverloads()
 {
     CompareWritten();
 }
