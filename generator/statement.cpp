@@ -783,7 +783,7 @@ std::u16string BuildCode(const GeneratedStatement &statement)
     // An input box is there for its answer: the forms without a test keep
     // the assignment, the forms with one test it for Cancel.
     if (statement.kind == BoxKind::InputBox) {
-        if (statement.more.function != BoxFunction::ApplicationInputBox) {
+        if (facts.cancel == CancelAnswer::EmptyText) {
             line({variable, u" = ", call});
             if (tests) {
                 line({spelling.cancelOpen, variable, spelling.cancelClose});
