@@ -15,7 +15,8 @@ const std::u16string *KeptCode(const MoreOptions &more, Argument argument)
 
 void ForgetKept(MoreOptions &more, Argument argument)
 {
-    std::erase_if(more.kept, [argument](const KeptArgument &kept) { return kept.argument == argument; });
+    std::erase_if(more.kept,
+                  [argument](const KeptArgument &kept) { return kept.argument == argument; });
 }
 
 bool HasHelp(const MoreOptions &more)

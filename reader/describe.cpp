@@ -39,10 +39,10 @@ struct Piece
 {
     enum class Kind
     {
-        Literal,  // a literal's body; quotes may be doubled
-        Decoded,  // literal text already decoded (an interpolated string's)
-        Chars,    // what a constant or a character code stands for
-        Code,     // a code piece
+        Literal, // a literal's body; quotes may be doubled
+        Decoded, // literal text already decoded (an interpolated string's)
+        Chars,   // what a constant or a character code stands for
+        Code,    // a code piece
     };
     Kind kind = Kind::Literal;
     std::u16string_view text;
@@ -54,8 +54,14 @@ struct Piece
 // The words VB.NET converts a style number with.
 constexpr std::u16string_view kConversions[] = {u"CInt", u"CLng", u"CShort", u"CType"};
 constexpr std::u16string_view kStyleTypes[] = {
-    u"MsgBoxStyle", u"MessageBoxOptions", u"MessageBoxButtons", u"MessageBoxIcon",
-    u"MessageBoxDefaultButton", u"Integer", u"Long", u"Short",
+    u"MsgBoxStyle",
+    u"MessageBoxOptions",
+    u"MessageBoxButtons",
+    u"MessageBoxIcon",
+    u"MessageBoxDefaultButton",
+    u"Integer",
+    u"Long",
+    u"Short",
 };
 
 // Owners the MessageBox.Show calls people write pass first.
@@ -68,8 +74,7 @@ public:
     Describer(std::u16string_view text, const Parsed &parsed, const CallSite &site,
               const ReadOptions &options)
         : m_text(text), m_tree(parsed.tree), m_site(site), m_options(options),
-          m_facts(FactsOf(site.known.function, site.known.kind)),
-          m_values(m_facts.arguments.size())
+          m_facts(FactsOf(site.known.function, site.known.kind)), m_values(m_facts.arguments.size())
     {
         m_result.dialect = parsed.dialect;
     }
@@ -136,8 +141,8 @@ private:
     {
         if (m_callName.empty()) {
             const std::u16string_view name = m_facts.name;
-            m_callName = m_facts.function == BoxFunction::Popup ? name.substr(name.rfind(u'.') + 1)
-                                                                : name;
+            m_callName =
+                m_facts.function == BoxFunction::Popup ? name.substr(name.rfind(u'.') + 1) : name;
         }
         return m_callName;
     }
@@ -186,8 +191,7 @@ private:
             }
             if (m_values[slot])
                 Refuse(TokenAt(m_text, argument.name ? argument.name->begin : argument.span.begin),
-                       ReadFault::GivenTwice,
-                       m_facts.arguments[slot].argument);
+                       ReadFault::GivenTwice, m_facts.arguments[slot].argument);
             m_values[slot] = argument.value;
             m_slots[i] = slot;
         }
@@ -263,7 +267,8 @@ private:
         case NodeKind::Interpolated:
             return true;
         case NodeKind::Chain: {
-            const std::optional<Known> known = node.leadingDot ? std::nullopt : Lookup(ChainOf(node));
+            const std::optional<Known> known =
+                node.leadingDot ? std::nullopt : Lookup(ChainOf(node));
             return known && known->meaning == Meaning::Text;
         }
         case NodeKind::Call:
@@ -384,7 +389,8 @@ private:
             }
             return AddCode(pieces, node.span);
         case NodeKind::Chain: {
-            const std::optional<Known> known = node.leadingDot ? std::nullopt : Lookup(ChainOf(node));
+            const std::optional<Known> known =
+                node.leadingDot ? std::nullopt : Lookup(ChainOf(node));
             if (!known || known->meaning != Meaning::Text)
                 return AddCode(pieces, node.span);
             m_textNamed = true;
@@ -533,7 +539,8 @@ private:
                 break;
             }
         }
-        const std::u16string written = Shortened(m_text.substr(token.begin, token.end - token.begin));
+        const std::u16string written =
+            Shortened(m_text.substr(token.begin, token.end - token.begin));
         std::int64_t value = 0;
         for (const char16_t c : digits) {
             const char16_t f = FoldCase(c);
@@ -570,7 +577,8 @@ private:
                 m_styleNumber = true;
             return NumberValue(role, node.token);
         case NodeKind::Chain: {
-            const std::optional<Known> known = node.leadingDot ? std::nullopt : Lookup(ChainOf(node));
+            const std::optional<Known> known =
+                node.leadingDot ? std::nullopt : Lookup(ChainOf(node));
             if (!known || !(known->meaning == Meaning::Style ||
                             (answers && known->meaning == Meaning::Answer)))
                 return std::nullopt;
@@ -636,8 +644,9 @@ private:
         if (callee.kind != NodeKind::Chain || callee.parts.size() != 1 || !node.list)
             return std::nullopt;
         const std::u16string_view name = Spelling(callee.parts[0]);
-        const bool conversion = std::any_of(std::begin(kConversions), std::end(kConversions),
-                                            [&](std::u16string_view c) { return SameName(c, name); });
+        const bool conversion =
+            std::any_of(std::begin(kConversions), std::end(kConversions),
+                        [&](std::u16string_view c) { return SameName(c, name); });
         const ArgumentList &list = m_tree.lists[*node.list];
         const bool ctype = SameName(name, u"CType");
         if (!conversion || list.arguments.size() != (ctype ? 2u : 1u) || !list.arguments[0].value)
@@ -688,7 +697,8 @@ private:
         const std::optional<std::uint32_t> help = ValueOf(Argument::Help);
         // A help topic's navigator follows a file only.
         const bool helpFileGiven = help && (IsText(*help) || ValueOf(Argument::Navigator));
-        const std::optional<std::uint32_t> file = helpFileGiven ? help : ValueOf(Argument::HelpFile);
+        const std::optional<std::uint32_t> file =
+            helpFileGiven ? help : ValueOf(Argument::HelpFile);
         if (file)
             Flatten(*file, filePieces);
         m_braces = m_anyCode || m_options.codeInTexts;
@@ -836,7 +846,8 @@ private:
             if (reading.fault != styleFault)
                 continue;
             // The style's own value leads where the fault is about all of it.
-            const bool whole = fault == ReadFault::NegativeStyle || fault == ReadFault::UnknownFlags;
+            const bool whole =
+                fault == ReadFault::NegativeStyle || fault == ReadFault::UnknownFlags;
             Refuse(at.token, fault, Argument::Style, {}, {}, whole ? style : reading.detail,
                    whole ? reading.detail : reading.shown);
         }

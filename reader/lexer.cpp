@@ -31,7 +31,7 @@ constexpr struct
     {u"<>", Tok::NotEqual}, {u"(", Tok::Open},       {u")", Tok::Close},
     {u",", Tok::Comma},     {u".", Tok::Dot},        {u"&", Tok::Amp},
     {u"+", Tok::Plus},      {u"-", Tok::Minus},      {u"*", Tok::Star},
-    {u"/", Tok::Slash},     {u"\\", Tok::Backslash},  {u"^", Tok::Caret},
+    {u"/", Tok::Slash},     {u"\\", Tok::Backslash}, {u"^", Tok::Caret},
     {u"=", Tok::Equals},    {u"<", Tok::Less},       {u">", Tok::Greater},
     {u":", Tok::Colon},     {u"!", Tok::Bang},
 };
@@ -255,8 +255,8 @@ Tok Lexer::ScanString(Token &token)
         if (m_pos == m_text.size() || IsBreak(m_text[m_pos]))
             return Tok::Unterminated;
         ++m_pos;
-        const bool doubled = m_pos < m_text.size() &&
-                             (others ? IsQuote(m_text[m_pos]) : m_text[m_pos] == u'"');
+        const bool doubled =
+            m_pos < m_text.size() && (others ? IsQuote(m_text[m_pos]) : m_text[m_pos] == u'"');
         if (!doubled)
             return Tok::String;
         token.doubledQuotes = true;

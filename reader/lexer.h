@@ -18,8 +18,9 @@ constexpr char16_t FoldCase(char16_t c)
 // Unicode's spaces count as blanks, as VB.NET has them; editors paste them.
 constexpr bool IsBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\uFEFF' || c == u'\f' || c == u'\v' ||
-           (c >= u'\u2000' && c <= u'\u200A') || c == u'\u202F' || c == u'\u205F' || c == u'\u3000';
+    return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\uFEFF' || c == u'\f' ||
+           c == u'\v' || (c >= u'\u2000' && c <= u'\u200A') || c == u'\u202F' || c == u'\u205F' ||
+           c == u'\u3000';
 }
 
 constexpr bool IsBreak(char16_t c)

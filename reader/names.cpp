@@ -91,8 +91,8 @@ Dotted MakeDotted(const std::u16string_view *parts, std::size_t count)
 }
 
 constexpr Dotted kNamespaces[] = {
-    {kVba, 1, 0},   {kVisualBasic, 2, 0}, {kForms, 3, 0}, {kWpf, 2, 0}, {kWindowsForms, 2, 0},
-    {kFormsAlone, 1, 0}, {kExcel, 1, 0},
+    {kVba, 1, 0},          {kVisualBasic, 2, 0}, {kForms, 3, 0}, {kWpf, 2, 0},
+    {kWindowsForms, 2, 0}, {kFormsAlone, 1, 0},  {kExcel, 1, 0},
 };
 
 // Whether the parts, joined by dots, spell name.
@@ -132,9 +132,9 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
                 return Known{Meaning::Text, 0, named.characters};
         }
     }
-    for (const auto names : {MessageBoxButtonNames(), MessageBoxIconNames(),
-                             MessageBoxDefaultButtonNames(), MessageBoxOptionNames(),
-                             WpfButtonNames(), WpfImageNames()}) {
+    for (const auto names :
+         {MessageBoxButtonNames(), MessageBoxIconNames(), MessageBoxDefaultButtonNames(),
+          MessageBoxOptionNames(), WpfButtonNames(), WpfImageNames()}) {
         for (const NamedValue &named : names) {
             if (Spells(dotted, named.name))
                 return Known{Meaning::Style, named.value};

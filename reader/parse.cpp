@@ -205,8 +205,8 @@ constexpr std::u16string_view kPrefixWords[] = {u"New", u"TypeOf", u"AddressOf",
 
 // Words that end an expression, so cannot start one.
 constexpr std::u16string_view kClosingWords[] = {
-    u"Then", u"Else", u"ElseIf", u"To", u"Step", u"As", u"Is", u"IsNot", u"Mod", u"And",
-    u"AndAlso", u"Or", u"OrElse", u"Xor", u"Eqv", u"Imp", u"Like",
+    u"Then", u"Else",    u"ElseIf", u"To",     u"Step", u"As",  u"Is",  u"IsNot", u"Mod",
+    u"And",  u"AndAlso", u"Or",     u"OrElse", u"Xor",  u"Eqv", u"Imp", u"Like",
 };
 
 // Words before a name that declare it rather than call it.
@@ -242,7 +242,8 @@ enum class Opening
 class Parser
 {
 public:
-    Parser(std::u16string_view text, Parsed &out) : m_text(text), m_cursor(text, m_tells), m_out(out)
+    Parser(std::u16string_view text, Parsed &out)
+        : m_text(text), m_cursor(text, m_tells), m_out(out)
     {
     }
 
@@ -334,7 +335,8 @@ private:
         const auto closeStatement = [&] {
             const std::size_t end = std::max(statementBegin, m_cursor.previous().end);
             for (std::size_t i = firstCall; i < m_out.calls.size(); ++i)
-                m_out.calls[i].statement = Span{statementBegin, std::max(end, m_out.calls[i].call.end)};
+                m_out.calls[i].statement =
+                    Span{statementBegin, std::max(end, m_out.calls[i].call.end)};
             firstCall = m_out.calls.size();
         };
         for (;;) {
@@ -354,8 +356,7 @@ private:
                 statementBegin = token().begin;
                 continue;
             case Tok::Unterminated:
-                if (!m_out.unterminated)
-                    {
+                if (!m_out.unterminated) {
                     ReadError error;
                     error.fault = ReadFault::Unterminated;
                     error.line = t.line;
@@ -380,7 +381,8 @@ private:
                     lineStart = false;
                     continue;
                 }
-                if (m_cursor.Peek().kind == Tok::Name && WithPopup(place, opening, target, targetSpan)) {
+                if (m_cursor.Peek().kind == Tok::Name &&
+                    WithPopup(place, opening, target, targetSpan)) {
                     place = Place::Other;
                     opening = Opening::None;
                     continue;
@@ -503,8 +505,9 @@ private:
     // starts like it is read as any other code.
     std::optional<Known> ShellPopup(const Chain &chain, Span &written)
     {
-        const bool create = SameName(chain.back(), u"CreateObject") &&
-                            (chain.size() == 1 || (chain.size() == 2 && SameName(chain[0], u"WScript")));
+        const bool create =
+            SameName(chain.back(), u"CreateObject") &&
+            (chain.size() == 1 || (chain.size() == 2 && SameName(chain[0], u"WScript")));
         if (!create || token().kind != Tok::Open)
             return std::nullopt;
         Cursor ahead = m_cursor;
@@ -688,7 +691,7 @@ private:
                     const std::size_t place = list.commas.empty()
                                                   ? (list.open ? list.open->end : token().begin)
                                                   : list.commas.back().end;
-                    argument.span = Span{place, place};
+                    argument.span = Span{place, std::max(place, token().begin)};
                 } else {
                     argument.value = Expression(depth);
                     argument.span = At(*argument.value).span;
@@ -792,7 +795,8 @@ private:
     std::uint32_t Signed(int depth)
     {
         if (IsSign(token()))
-            return Prefixed([&](const Token &t) { return IsSign(t); }, [&] { return Power(depth); });
+            return Prefixed([&](const Token &t) { return IsSign(t); },
+                            [&] { return Power(depth); });
         return Power(depth);
     }
 

@@ -97,11 +97,12 @@ struct ArgumentSpan
     bool given = false;
     bool named = false; // written as name:=value
     Span name;          // the name and :=, when named
-    // The value as written; for one left out, empty where it would go: in
-    // its empty place between two commas, else right after the last
-    // argument written (before the closing parenthesis, if any).
+    // The value as written. For one left out, where it would go: the blanks
+    // of its empty place between two commas, else the empty place right
+    // after the last argument written (before the closing parenthesis).
     Span value;
-    // Which of the call's commas stands before it, or none: the first argument, or left out after the last.
+    // Which of the call's commas stands before it; none for the first
+    // argument and for one left out after the last.
     std::optional<std::size_t> commaBefore;
 };
 
@@ -111,10 +112,10 @@ struct CallSpans
     Span statement; // the statement holding the call, without a comment after it
     Span call;      // from the function's name to the closing parenthesis or the last argument
     Span function;  // the name as written: "VBA.MsgBox", ".Popup", "CreateObject(...).Popup"
-    std::optional<Span> open;  // the parentheses around the arguments
+    std::optional<Span> open; // the parentheses around the arguments
     std::optional<Span> close;
-    Span target;            // the variable assigned, when there is one
-    std::vector<Span> commas; // between the arguments, in order
+    Span target;                         // the variable assigned, when there is one
+    std::vector<Span> commas;            // between the arguments, in order
     std::vector<ArgumentSpan> arguments; // the function's, in its order (functions.h)
 };
 

@@ -50,18 +50,18 @@ struct Node
 {
     NodeKind kind = NodeKind::Number;
     Span span;
-    Token token;       // its first: a literal's own, Unary's operator
-    Level level{};     // Binary's
-    bool leadingDot{}; // a Chain inside a With block: .Caption
-    std::vector<std::uint32_t> kids; // operands; Call: the callee; Member: the object
-    std::vector<Token> ops;          // Binary: between its kids
-    std::vector<Span> parts;         // Chain and Member: the names
+    Token token;                       // its first: a literal's own, Unary's operator
+    Level level{};                     // Binary's
+    bool leadingDot{};                 // a Chain inside a With block: .Caption
+    std::vector<std::uint32_t> kids;   // operands; Call: the callee; Member: the object
+    std::vector<Token> ops;            // Binary: between its kids
+    std::vector<Span> parts;           // Chain and Member: the names
     std::optional<std::uint32_t> list; // Call: its arguments, in Tree::lists
 };
 
 struct ArgumentNode
 {
-    std::optional<Span> name;          // name:=
+    std::optional<Span> name;           // name:=
     std::optional<std::uint32_t> value; // none: left out
     Span span;                          // the value, or the empty place
 };
