@@ -841,6 +841,8 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
                                    .arg(DialectName(dialect))});
         }
     }
+    if (read.moreCalls)
+        m_readNotes.push_back({std::nullopt, tr(kMoreCallsPrompt)});
     showReadNotes();
     updateCodePane();
     if (changed && !told) {
@@ -849,10 +851,6 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
                 .arg(QString::fromStdU16String(std::u16string(facts.caption)), DialectNames(facts),
                      DialectName(dialect)),
             kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
-    }
-    if (read.moreCalls) {
-        m_platform.messageBox(tr(kMoreCallsPrompt), kMoreCallsStyle,
-                              QString::fromLatin1(kMessageTitle));
     }
     return read.form;
 }

@@ -73,7 +73,7 @@ intAnswer = MsgBox("later")
 VB
 )"
 xdotool key ctrl+shift+v
-close_message "that there were more calls"
+wait_for_read
 copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")'
 copy_expecting "$copied"
 

@@ -498,12 +498,15 @@ bool DecodeShow(Reader &reader, DecodedStatement &decoded)
         if (reader.Skip(u" True")) {
             decoded.helpButton = true;
         } else {
+            // A file alone is the overload without a topic.
             decoded.helpFile = reader.Expression();
-            if (!decoded.helpFile || !reader.Skip(u", HelpNavigator.TopicId,"))
+            if (!decoded.helpFile)
                 return false;
-            decoded.context = reader.SignedNumber();
-            if (!decoded.context)
-                return false;
+            if (reader.Skip(u", HelpNavigator.TopicId,")) {
+                decoded.context = reader.SignedNumber();
+                if (!decoded.context)
+                    return false;
+            }
         }
         // The help file overload shows a Help button of its own.
         decoded.style = style + 16384;
@@ -926,8 +929,10 @@ std::string CheckFunction(const DialogDescription &description, const CodeStyle 
         taken.more.helpButton = false;
     if (more.function == BoxFunction::MessageBoxShow)
         taken.more.systemModal = taken.more.setForeground = false;
-    const bool help =
-        !more.helpFile.empty() && more.context.has_value() && more.function != BoxFunction::Popup;
+    // MessageBox.Show also takes a help file without a topic.
+    const bool help = !more.helpFile.empty() &&
+                      (more.context.has_value() || more.function == BoxFunction::MessageBoxShow) &&
+                      more.function != BoxFunction::Popup;
     const bool message = description.kind == BoxKind::MsgBox;
     std::optional<std::int32_t> expectedStyle;
     if (message) {

@@ -68,6 +68,7 @@ constexpr Control kReaderSees[] = {
     {"mainFrm", "mnuDialectVBScript", QAccessible::MenuItem, "VBScript"},
     {"mainFrm", "mnuDialectVbNet", QAccessible::MenuItem, "VB.NET"},
     {"mainFrm", "mnuAsciiSafe", QAccessible::MenuItem, "ASCII-Safe Text"},
+    {"mainFrm", "mnuCodeInTexts", QAccessible::MenuItem, "Code in Texts {…}"},
     {"mainFrm", "mnuMoreOptions", QAccessible::MenuItem, "More Dialog Options..."},
     {"mainFrm", "mnuHelp", QAccessible::MenuItem, "Help"},
     {"mainFrm", "mnuAbout", QAccessible::MenuItem, "About"},
@@ -312,7 +313,7 @@ void TestAccessibility::everyControl_data()
     for (const Control &row : kReaderSees) {
         QTest::addRow("%s %s", row.window, row.control)
             << QString::fromLatin1(row.window) << QString::fromLatin1(row.control) << row.role
-            << QString::fromLatin1(row.name);
+            << QString::fromUtf8(row.name);
     }
 }
 

@@ -266,17 +266,13 @@ void TestEditorHandoff::inputFillsTheForm_data()
         QTest::newRow(bad.name) << bad.bytes << kStartLine << notUtf8 << 48;
 
     QTest::newRow("a call the reader refuses")
-        << QByteArray("x = MsgBox(strName)") << kStartLine
-        << QStringLiteral("Tasvorin cannot read this call: the prompt uses the variable strName "
-                          "(line 1, column 12).")
+        << QByteArray("x = MsgBox(\"Hello\", 1.5)") << kStartLine
+        << QStringLiteral("Tasvorin cannot read this call: the style uses \"1.5\", which is not a "
+                          "whole number Tasvorin reads (line 1, column 21).")
         << 48;
-    // Read Code from Clipboard's own message, word for word.
-    QTest::newRow("two calls")
-        << QByteArray("x = MsgBox(\"One\")\ny = MsgBox(\"Two\")")
-        << QStringLiteral(R"(x = MsgBox("One", 0,""))")
-        << QStringLiteral("The code holds more than one MsgBox or InputBox call; the first "
-                          "one was read.")
-        << 64;
+    // Of two calls the first is read; the note under the form says so.
+    QTest::newRow("two calls") << QByteArray("x = MsgBox(\"One\")\ny = MsgBox(\"Two\")")
+                               << QStringLiteral(R"(x = MsgBox("One", 0,""))") << QString() << 0;
 }
 
 void TestEditorHandoff::inputFillsTheForm()

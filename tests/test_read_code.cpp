@@ -188,8 +188,7 @@ void TestReadCode::fillsTheForm_data()
     QTest::newRow("more than one call")
         << "MsgBox \"One\", vbMsgBoxHelpButton + vbDefaultButton2, \"A\", \"app.chm\", 7\n"
            "MsgBox \"Two\""
-        << first << "The code holds more than one MsgBox or InputBox call; the first one was read."
-        << R"(Message = MsgBox("One", 16640,"A","app.chm", 7))";
+        << first << QString() << R"(Message = MsgBox("One", 16640,"A","app.chm", 7))";
 }
 
 // Read with the keyboard from a text box, as a user would: Ctrl+Shift+V.
@@ -364,6 +363,10 @@ void TestReadCode::notesSayWhatWasMadeOfTheLine_data()
         << QStringList{kCodeInTextsNote,
                        "The line is written in VB.NET: the dialect is VB.NET for this window."}
         << true << R"(x = MsgBox($"Hello {name}", CType(0, MsgBoxStyle),"T"))";
+    QTest::newRow("two calls") << "x = MsgBox(\"One\")\ny = MsgBox(\"Two\")"
+                               << QStringList{"The code holds more than one MsgBox or InputBox "
+                                              "call; the first one was read."}
+                               << false << R"(x = MsgBox("One", 0,""))";
     QTest::newRow("braces in a plain string")
         << R"(x = MsgBox("Hi {there}", 0, "T"))" << QStringList() << false
         << R"(x = MsgBox("Hi {there}", 0,"T"))";
