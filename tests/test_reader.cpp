@@ -1030,9 +1030,9 @@ void TestReader::spans()
     QStringList readArguments;
     QList<int> readPlaces;
     for (const ArgumentSpan &argument : read.spans.arguments) {
-        readArguments << text(argument.value);
+        readArguments << text(argument.value).trimmed();
         readPlaces << int(argument.value.begin);
-        QCOMPARE(argument.given, argument.value.end > argument.value.begin);
+        QCOMPARE(argument.given, !text(argument.value).trimmed().isEmpty());
     }
     QCOMPARE(readArguments, arguments);
     QCOMPARE(readPlaces, places);
