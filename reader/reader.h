@@ -139,9 +139,15 @@ struct ReadResult
     bool codeInTexts = false;
     // The dialect the line is written in, where it tells.
     std::optional<Dialect> dialect;
-    CallSpans spans; // set when description is
+    // Where the call stands; for a refused call only its function, call and
+    // statement, as far as they were read.
+    CallSpans spans;
 };
 
 ReadResult ReadStatement(std::u16string_view text, const ReadOptions &options = {});
+
+// Every call in the text, read or refused, in the order they stand; parsed
+// once, for a whole file. options.at is not used.
+std::vector<ReadResult> ReadAllCalls(std::u16string_view text, const ReadOptions &options = {});
 
 } // namespace tasvorin

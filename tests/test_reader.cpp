@@ -153,6 +153,7 @@ private slots:
     void spans();
     void callAt_data();
     void callAt();
+    void everyCallOfAText();
 };
 
 void TestReader::handWritten_data()
@@ -1070,6 +1071,24 @@ void TestReader::callAt()
     QVERIFY2(read.description, read.error ? qPrintable(ReadErrorText(*read.error)) : "");
     QCOMPARE(Q(read.description->strLine1), prompt);
     QVERIFY(read.moreCalls);
+}
+
+// A whole file's calls at once, a refused one with its place.
+void TestReader::everyCallOfAText()
+{
+    const QString text = "MsgBox \"a\"\r\nx = MsgBox(\"b\", 8) ' no such set\r\n"
+                         "If MsgBox(InputBox(\"c\")) = vbOK Then";
+    const std::vector<ReadResult> calls = ReadAllCalls(U(text));
+    QCOMPARE(calls.size(), std::size_t(4));
+    QVERIFY(calls[0].description);
+    QVERIFY(!calls[1].description);
+    QCOMPARE(int(calls[1].error->fault), int(ReadFault::UnknownButtons));
+    QCOMPARE(calls[1].error->line, 2);
+    const Span refused = calls[1].spans.call;
+    QCOMPARE(text.mid(qsizetype(refused.begin), qsizetype(refused.end - refused.begin)),
+             "MsgBox(\"b\", 8)");
+    QCOMPARE(Q(calls[2].description->strLine1), "{InputBox(\"c\")}");
+    QCOMPARE(Q(calls[3].description->strLine1), "c");
 }
 
 QTEST_APPLESS_MAIN(TestReader)
