@@ -66,6 +66,9 @@ struct FunctionFacts
     std::span<const Parameter> arguments;
     // MessageBox.Show's owner window, which may come before its arguments.
     bool ownerFirst;
+    // A .NET method's overloads rather than optional arguments: no place
+    // before the last is left empty, and a help file may come alone.
+    bool overloads;
     PositionUnit positions;
     CancelAnswer cancel;
     // Message box flags it has no counterpart for: left out while it is chosen.

@@ -195,7 +195,7 @@ private:
             m_values[slot] = argument.value;
             m_slots[i] = slot;
         }
-        m_wpf = m_facts.function == BoxFunction::MessageBoxShow && UsesWpf(list);
+        m_wpf = ParameterOf(m_facts, Argument::Buttons) && UsesWpf(list);
         m_result.form.wpfNames = m_wpf;
     }
 
@@ -723,7 +723,7 @@ private:
         const std::optional<std::uint32_t> contextNode = ValueOf(contextArgument);
         const std::optional<std::int64_t> context = NumberOf(contextArgument);
         std::u16string fileText = Written(filePieces);
-        const bool alone = m_facts.function == BoxFunction::MessageBoxShow;
+        const bool alone = m_facts.overloads;
         if (!fileText.empty() && !contextNode && !alone)
             Refuse(NodeOf(*file).token, ReadFault::HelpFileWithoutContext);
         if (contextNode && fileText.empty())
@@ -757,7 +757,7 @@ private:
             if (const std::optional<std::int64_t> style = NumberOf(Argument::Style))
                 DescribeStyle(*style, NodeOf(*node), d);
         }
-        if (m_facts.function == BoxFunction::MessageBoxShow)
+        if (ParameterOf(m_facts, Argument::Buttons))
             DescribeEnumerations(d);
         if (ValueOf(Argument::Seconds)) {
             const std::optional<std::uint32_t> node = ValueOf(Argument::Seconds);

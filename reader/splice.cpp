@@ -239,8 +239,7 @@ private:
     {
         if (appended.empty())
             return;
-        // A method's overloads take no empty place.
-        const bool fillsPlaces = m_facts.function == BoxFunction::MessageBoxShow;
+        const bool fillsPlaces = m_facts.overloads;
         std::u16string text;
         std::size_t next = last ? *last + 1 : 0;
         for (const auto &[index, value, named] : appended) {
