@@ -277,6 +277,8 @@ void MainFrm::createControls(QWidget *client)
     for (const TabRow &row : kTabs) {
         const int tab = tbsEerste->addTab(new QWidget, tr(row.caption));
         tbsEerste->setTabToolTip(tab, tr(row.toolTip));
+        // The caption's trailing spaces are the original's look, not words.
+        tbsEerste->tabBar()->setAccessibleTabName(tab, tr(row.caption).trimmed());
     }
     setTabPicture(0, 1);
     setTabPicture(1, 2);

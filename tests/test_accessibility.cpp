@@ -75,7 +75,7 @@ constexpr Control kReaderSees[] = {
     {"mainFrm", "mnuLicences", QAccessible::MenuItem, "Licences..."},
     {"mainFrm", "tbsEerste", QAccessible::PageTabList, "Message Box"},
     {"mainFrm", "tbsEerste[0]", QAccessible::PageTab, "Message Box"},
-    {"mainFrm", "tbsEerste[1]", QAccessible::PageTab, "Input Box   "},
+    {"mainFrm", "tbsEerste[1]", QAccessible::PageTab, "Input Box"},
     {"mainFrm", "cmdPreview", QAccessible::Button, "Preview"},
     {"mainFrm", "cmdCopy", QAccessible::Button, "Copy"},
     {"mainFrm", "cmdClearall", QAccessible::Button, "Clear All"},
@@ -237,6 +237,8 @@ private slots:
     void nothingUnlisted();
     void textBoxesAreLabelled_data();
     void textBoxesAreLabelled();
+    void tabsNamedWithoutTrailingSpaces_data();
+    void tabsNamedWithoutTrailingSpaces();
     void decorativePicturesAreUnlabelled();
     void codePaneReadsTheCopiedCode();
 
@@ -398,6 +400,36 @@ void TestAccessibility::textBoxesAreLabelled()
     QVERIFY(labelledBy.contains(qMakePair(labelNode, QAccessible::Relation(QAccessible::Label))));
     const auto labelFor = labelNode->relations(QAccessible::Labelled);
     QVERIFY(labelFor.contains(qMakePair(boxNode, QAccessible::Relation(QAccessible::Labelled))));
+}
+
+void TestAccessibility::tabsNamedWithoutTrailingSpaces_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Message Box") << 0 << "Message Box"
+                                 << "Message Box";
+    QTest::newRow("Input Box") << 1 << "Input Box   "
+                               << "Input Box";
+}
+
+// The strip is named after its current tab, so both say the trimmed name,
+// while the caption keeps its spaces.
+void TestAccessibility::tabsNamedWithoutTrailingSpaces()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+
+    auto *tabs = m_main->findChild<QTabWidget *>(QStringLiteral("tbsEerste"));
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->tabText(tab), caption);
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QVERIFY(strip && strip->child(tab));
+    QCOMPARE(strip->child(tab)->text(QAccessible::Name), name);
+    QCOMPARE(strip->text(QAccessible::Name), name);
 }
 
 // A reader names an unnamed object after what labels it: the frame around
