@@ -251,7 +251,6 @@ void MoreOptionsDialog::createFunctionControls()
 
     cboFunction = new QComboBox;
     cboFunction->setObjectName(QStringLiteral("cboFunction"));
-    cboFunction->setAccessibleName(tr("Function"));
     for (const FunctionFacts &facts : Functions()) {
         if (facts.kind != m_kind)
             continue;
@@ -266,7 +265,7 @@ void MoreOptionsDialog::createFunctionControls()
     }
     auto *label = new QLabel(tr("F&unction:"));
     label->setObjectName(QStringLiteral("lblFunction"));
-    label->setBuddy(cboFunction);
+    NameAfterLabel(cboFunction, label);
     functionLayout->addRow(label, cboFunction);
 
     lblFunctionNote = new QLabel(FunctionNote(m_kind, m_dialect));
@@ -370,12 +369,9 @@ void MoreOptionsDialog::createControls()
 
     cboDefaultButton = new QComboBox;
     cboDefaultButton->setObjectName(QStringLiteral("cboDefaultButton"));
-    // Where a reader does not follow the label, it would name the combo box
-    // by its current item alone.
-    cboDefaultButton->setAccessibleName(tr("Default button"));
     lblDefaultButton = new QLabel(tr("&Default button:"));
     lblDefaultButton->setObjectName(QStringLiteral("lblDefaultButton"));
-    lblDefaultButton->setBuddy(cboDefaultButton);
+    NameAfterLabel(cboDefaultButton, lblDefaultButton);
     msgBoxLayout->addRow(lblDefaultButton, cboDefaultButton);
 
     optApplicationModal = new QRadioButton(tr("&Application modal"));

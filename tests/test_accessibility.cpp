@@ -235,8 +235,8 @@ private slots:
     void everyControl();
     void nothingUnlisted_data();
     void nothingUnlisted();
-    void textBoxesAreLabelled_data();
-    void textBoxesAreLabelled();
+    void boxesAreLabelled_data();
+    void boxesAreLabelled();
     void tabsNamedWithoutTrailingSpaces_data();
     void tabsNamedWithoutTrailingSpaces();
     void decorativePicturesAreUnlabelled();
@@ -367,32 +367,55 @@ void TestAccessibility::nothingUnlisted()
     QCOMPARE(reached, listed);
 }
 
-void TestAccessibility::textBoxesAreLabelled_data()
+void TestAccessibility::boxesAreLabelled_data()
 {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("txtTitle") << "txtTitle"
-                              << "Label1";
-    QTest::newRow("txtLine1") << "txtLine1"
-                              << "Label2";
-    QTest::newRow("txtLine2") << "txtLine2"
-                              << "Label3";
-    QTest::newRow("txtLine3") << "txtLine3"
-                              << "Label4";
-    QTest::newRow("txtVar") << "txtVar"
-                            << "Label5";
+    const struct
+    {
+        const char *window;
+        const char *box;
+        const char *label;
+        const char *name;
+    } rows[] = {
+        {"mainFrm", "txtTitle", "Label1", "Title"},
+        {"mainFrm", "txtLine1", "Label2", "Line 1"},
+        {"mainFrm", "txtLine2", "Label3", "Line 2"},
+        {"mainFrm", "txtLine3", "Label4", "Line 3"},
+        {"mainFrm", "txtVar", "Label5", "The variable"},
+        {"moreOptionsDlg", "cboFunction", "lblFunction", "Function"},
+        {"moreOptionsDlg", "txtSeconds", "lblSeconds", "Close after (seconds)"},
+        {"moreOptionsDlg", "cboDefaultButton", "lblDefaultButton", "Default button"},
+        {"moreOptionsDlg", "txtHelpFile", "lblHelpFile", "Help file"},
+        {"moreOptionsDlg", "txtContext", "lblContext", "Context number"},
+        {"moreOptionsDlg", "txtDefaultText", "lblDefaultText", "Default text"},
+        {"moreOptionsDlg", "txtXPos", "lblXPos", "X position (twips)"},
+        {"moreOptionsDlg", "txtYPos", "lblYPos", "Y position (twips)"},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.window, row.box)
+            << QString::fromLatin1(row.window) << QString::fromLatin1(row.box)
+            << QString::fromLatin1(row.label) << QString::fromLatin1(row.name);
+    }
 }
 
-void TestAccessibility::textBoxesAreLabelled()
+// AT-SPI readers say the label that the relation points at; UI Automation
+// ones the box's own name, which must be the label's words.
+void TestAccessibility::boxesAreLabelled()
 {
+    QFETCH(QString, window);
     QFETCH(QString, box);
     QFETCH(QString, label);
+    QFETCH(QString, name);
 
-    auto *boxWidget = m_main->findChild<QLineEdit *>(box);
-    auto *labelWidget = m_main->findChild<QLabel *>(label);
+    auto *boxWidget = this->window(window)->findChild<QWidget *>(box);
+    auto *labelWidget = this->window(window)->findChild<QLabel *>(label);
     QVERIFY(boxWidget && labelWidget);
     QCOMPARE(labelWidget->buddy(), boxWidget);
+    QCOMPARE(boxWidget->accessibleName(), name);
 
     QAccessibleInterface *boxNode = QAccessible::queryAccessibleInterface(boxWidget);
     QAccessibleInterface *labelNode = QAccessible::queryAccessibleInterface(labelWidget);

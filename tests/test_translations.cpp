@@ -11,7 +11,9 @@
 #include "temporary_settings.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -246,6 +248,8 @@ private slots:
     void accessKeysApart();
     void textBoxesNamedAsSpoken_data();
     void textBoxesNamedAsSpoken();
+    void tabsNamedAsSpoken_data();
+    void tabsNamedAsSpoken();
     void readingCodeSaysItInLanguage_data();
     void readingCodeSaysItInLanguage();
     void readNoteSaysItInLanguage_data();
@@ -386,7 +390,8 @@ void TestTranslations::textBoxesNamedAsSpoken_data()
     accessKeysApart_data();
 }
 
-// A screen reader says a text box's label without the key's marks.
+// A screen reader says a text box's or combo box's label without the key's
+// marks.
 void TestTranslations::textBoxesNamedAsSpoken()
 {
     QFETCH(QString, language);
@@ -396,11 +401,36 @@ void TestTranslations::textBoxesNamedAsSpoken()
     QVERIFY(built);
     static const QRegularExpression marks(QStringLiteral("&|\\([A-Z0-9]\\)|:$"));
     for (const QLabel *label : built->findChildren<QLabel *>()) {
-        if (qobject_cast<const QLineEdit *>(label->buddy()) == nullptr)
+        if (qobject_cast<const QLineEdit *>(label->buddy()) == nullptr &&
+            qobject_cast<const QComboBox *>(label->buddy()) == nullptr)
             continue;
         const QString name = label->buddy()->accessibleName();
         QVERIFY2(!name.isEmpty() && !name.contains(marks) && name == name.trimmed(),
                  qPrintable(QStringLiteral("\"%1\" for \"%2\"").arg(name, label->text())));
+    }
+}
+
+void TestTranslations::tabsNamedAsSpoken_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringList{QString()} + Languages())
+        QTest::newRow(language.isEmpty() ? "English" : qPrintable(language)) << language;
+}
+
+// The tab captions keep the original's trailing spaces; a reader is told
+// the words alone.
+void TestTranslations::tabsNamedAsSpoken()
+{
+    QFETCH(QString, language);
+
+    const std::unique_ptr<QWidget> built = build(Windows()[0], language);
+    QVERIFY(built);
+    QTabBar *tabs = built->findChild<QTabWidget *>(QStringLiteral("tbsEerste"))->tabBar();
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(tabs);
+    QVERIFY(strip);
+    for (int i = 0; i < tabs->count(); ++i) {
+        QVERIFY(!tabs->tabText(i).trimmed().isEmpty());
+        QCOMPARE(strip->child(i)->text(QAccessible::Name), tabs->tabText(i).trimmed());
     }
 }
 

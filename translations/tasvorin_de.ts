@@ -623,10 +623,6 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
         <translation>Meldungsfeld</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>Standardschaltfläche</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>&amp;Standardschaltfläche:</translation>
     </message>

@@ -623,10 +623,6 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
         <translation>Cuadro de mensaje</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>Botón predeterminado</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>Botón pre&amp;determinado:</translation>
     </message>

@@ -623,10 +623,6 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
         <translation>Boîte de message</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>Bouton par défaut</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>Bouton par &amp;défaut :</translation>
     </message>

@@ -623,10 +623,6 @@ Example, in Vim: select the lines with V, press : and type
         <translation>メッセージ ボックス</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>既定のボタン</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>既定のボタン(&amp;D):</translation>
     </message>

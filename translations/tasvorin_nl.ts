@@ -623,10 +623,6 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
         <translation>Berichtvenster</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>Standaardknop</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>Standaard&amp;knop:</translation>
     </message>

@@ -623,10 +623,6 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
         <translation>Caixa de mensagem</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>Botão padrão</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>&amp;Botão padrão:</translation>
     </message>

@@ -623,10 +623,6 @@ Example, in Vim: select the lines with V, press : and type
         <translation>消息框</translation>
     </message>
     <message>
-        <source>Default button</source>
-        <translation>默认按钮</translation>
-    </message>
-    <message>
         <source>&amp;Default button:</source>
         <translation>默认按钮(&amp;D):</translation>
     </message>
