@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -25,6 +26,8 @@ constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 3195;
 constexpr int kFirstIntervalMs = 1000;
 constexpr QColor kBackground(255, 128, 128);
+// Black reads on the background and on the spider alike.
+constexpr QColor kLabelText(0, 0, 0);
 
 // One step of the blink: the picture to show, then how long it stays.
 struct Frame
@@ -106,8 +109,13 @@ void AboutFrm::createControls()
         control.widget->setGeometry(control.geometry);
         control.widget->raise();
     }
-    for (QLabel *label : {Label1, Label2})
+    // The labels' background stays put whatever the theme, so must their text.
+    QPalette fixedText;
+    fixedText.setColor(QPalette::WindowText, kLabelText);
+    for (QLabel *label : {Label1, Label2}) {
+        label->setPalette(fixedText);
         ShowWholeCaption(label);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
