@@ -3,9 +3,9 @@
 #include "lexer.h"
 
 #include <QFont>
-#include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -65,10 +65,43 @@ bool IsKeyword(QStringView word)
     return found != std::end(kKeywords) && word.compare(*found, Qt::CaseInsensitive) == 0;
 }
 
-QColor Mixed(const QColor &a, const QColor &b)
+// Each token's look under Qt's light palette, from whose link and
+// highlight colours it once came; on other backgrounds only the lightness
+// of the colour changes.
+constexpr struct
 {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2,
-                  (a.alpha() + b.alpha()) / 2);
+    QColor colour;
+    QFont::Weight weight;
+    bool italic;
+} kLooks[] = {
+    {QColor(0x00, 0x00, 0xff), QFont::Bold, false},   // keyword
+    {QColor(0xff, 0x00, 0xff), QFont::Normal, false}, // string
+    {QColor(0x18, 0x46, 0x63), QFont::Normal, false}, // number
+    {QColor(0x7f, 0x7f, 0x7f), QFont::Normal, true},  // comment
+};
+
+// Looked up by CodeToken.
+static_assert(std::size(kLooks) == std::size_t(CodeToken::Comment) + 1);
+
+// WCAG's least contrast for body text.
+constexpr double kLeastContrast = 4.5;
+
+// As WCAG defines it, of the colour as drawn, to a byte a channel.
+double Luminance(const QColor &colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -114,32 +147,37 @@ QList<CodeSpan> CodeSpans(QStringView line)
     return spans;
 }
 
-CodeHighlighter::CodeHighlighter(QTextDocument *document, const QPalette &palette)
-    : QSyntaxHighlighter(document)
+QColor CodeColour(CodeToken token, const QColor &background)
 {
-    setPalette(palette);
+    // Towards white or towards black, whichever the background leaves more
+    // room to; one of them always reaches the least contrast.
+    const bool lighter =
+        Contrast(QColor(Qt::white), background) > Contrast(QColor(Qt::black), background);
+    const float end = lighter ? 1.0f : 0.0f;
+    QColor colour = kLooks[std::size_t(token)].colour;
+    float hue, saturation, lightness;
+    colour.getHslF(&hue, &saturation, &lightness);
+    while (Contrast(colour, background) < kLeastContrast && lightness != end) {
+        lightness = std::clamp(lightness + (lighter ? 0.01f : -0.01f), 0.0f, 1.0f);
+        colour = QColor::fromHslF(hue, saturation, lightness);
+    }
+    return colour.toRgb();
 }
 
-void CodeHighlighter::setPalette(const QPalette &palette)
+CodeHighlighter::CodeHighlighter(QTextDocument *document, const QColor &background)
+    : QSyntaxHighlighter(document)
 {
-    // Roles meant to be read on the base colour, so a dark theme's palette
-    // gives light colours. Numbers take the selection's hue, toned towards
-    // the text colour for contrast.
-    QTextCharFormat keyword;
-    keyword.setForeground(palette.color(QPalette::Link));
-    keyword.setFontWeight(QFont::Bold);
-    QTextCharFormat string;
-    string.setForeground(palette.color(QPalette::LinkVisited));
-    QTextCharFormat number;
-    number.setForeground(Mixed(palette.color(QPalette::Text), palette.color(QPalette::Highlight)));
-    QTextCharFormat comment;
-    comment.setForeground(palette.color(QPalette::PlaceholderText));
-    comment.setFontItalic(true);
+    setBackground(background);
+}
 
-    m_formats[std::size_t(CodeToken::Keyword)] = keyword;
-    m_formats[std::size_t(CodeToken::String)] = string;
-    m_formats[std::size_t(CodeToken::Number)] = number;
-    m_formats[std::size_t(CodeToken::Comment)] = comment;
+void CodeHighlighter::setBackground(const QColor &background)
+{
+    for (std::size_t token = 0; token < m_formats.size(); ++token) {
+        QTextCharFormat &format = m_formats[token];
+        format.setForeground(CodeColour(CodeToken(token), background));
+        format.setFontWeight(kLooks[token].weight);
+        format.setFontItalic(kLooks[token].italic);
+    }
     rehighlight();
 }
 

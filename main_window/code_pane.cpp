@@ -41,6 +41,12 @@ qreal LineHeight(const QFont &font)
     return line.height();
 }
 
+// What the highlighter's colours must read on.
+QColor TextBackground(const QPlainTextEdit *pane)
+{
+    return pane->palette().color(pane->viewport()->backgroundRole());
+}
+
 bool IsHighSurrogate(char16_t c)
 {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -81,7 +87,7 @@ CodePane::CodePane(Source source, QWidget *parent)
     document()->setDocumentMargin(0);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    m_highlighter = new CodeHighlighter(document(), palette());
+    m_highlighter = new CodeHighlighter(document(), TextBackground(this));
 }
 
 void CodePane::scheduleUpdate()
@@ -125,7 +131,7 @@ void CodePane::SaveShown(bool shown)
 void CodePane::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange && m_highlighter != nullptr)
-        m_highlighter->setPalette(palette());
+        m_highlighter->setBackground(TextBackground(this));
     if (event->type() == QEvent::FontChange)
         showWholeLines();
     QPlainTextEdit::changeEvent(event);

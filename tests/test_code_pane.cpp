@@ -43,33 +43,16 @@ QTextCharFormat FormatAt(const QTextBlock &block, qsizetype position)
     return {};
 }
 
-// What each kind of token is drawn in, from the palette it is shown with.
+// What each kind of token is drawn in, on the base colour of the palette it
+// is shown with; -1 is plain.
 QTextCharFormat Expected(int token, const QPalette &palette)
 {
     QTextCharFormat format;
-    switch (token) {
-    case int(CodeToken::Keyword):
-        format.setForeground(palette.color(QPalette::Link));
-        format.setFontWeight(QFont::Bold);
-        break;
-    case int(CodeToken::String):
-        format.setForeground(palette.color(QPalette::LinkVisited));
-        break;
-    case int(CodeToken::Number): {
-        const QColor text = palette.color(QPalette::Text);
-        const QColor hue = palette.color(QPalette::Highlight);
-        format.setForeground(QColor((text.red() + hue.red()) / 2, (text.green() + hue.green()) / 2,
-                                    (text.blue() + hue.blue()) / 2,
-                                    (text.alpha() + hue.alpha()) / 2));
-        break;
-    }
-    case int(CodeToken::Comment):
-        format.setForeground(palette.color(QPalette::PlaceholderText));
-        format.setFontItalic(true);
-        break;
-    default:
-        break;
-    }
+    if (token < 0)
+        return format;
+    format.setForeground(CodeColour(CodeToken(token), palette.color(QPalette::Base)));
+    format.setFontWeight(token == int(CodeToken::Keyword) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(token == int(CodeToken::Comment));
     return format;
 }
 
@@ -596,7 +579,7 @@ void TestCodePane::highlighting()
     QTextDocument document;
     const QPalette palette = QApplication::palette();
     document.setPlainText(line);
-    new CodeHighlighter(&document, palette);
+    new CodeHighlighter(&document, palette.color(QPalette::Base));
     const QTextBlock block = document.firstBlock();
     const qsizetype at = line.indexOf(fragment);
     QVERIFY(at >= 0);
