@@ -1,5 +1,6 @@
 #include "app_settings.h"
 #include "button_captions.h"
+#include "check_command.h"
 #include "editor_handoff.h"
 #include "language.h"
 #include "main_frm.h"
@@ -60,6 +61,11 @@ void DescribeCommandLine(QCommandLineParser &parser)
                                          "the form first, then works as --stdout.\n"
                                          "Example, in Vim: select the lines with V, press : and "
                                          "type\n!tasvorin --edit 2>/dev/null")});
+    parser.addOption({QStringLiteral("check"),
+                      QCoreApplication::translate(
+                          "CommandLine", "Checks the dialog calls of Visual Basic files and "
+                                         "directories, one finding a line; needs no display.\n"
+                                         "tasvorin --check --help tells more.")});
 }
 
 // Help and version are answered before any window exists, so they work
@@ -109,6 +115,9 @@ int HandToEditor(tasvorin::MainFrm &window, tasvorin::Platform &platform, bool r
 
 int main(int argc, char *argv[])
 {
+    // Before anything of Qt: the check runs where no display is.
+    if (tasvorin::checking::AsksForCheck(argc, argv))
+        return tasvorin::checking::RunCheckCommand(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tasvorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     if (AsksForHelpOrVersion(argc, argv)) {
