@@ -115,6 +115,8 @@ public:
     int Execute(const std::vector<std::string> &arguments)
     {
         const Options options = Parse(arguments);
+        m_keepAll = options.json;
+        m_keepUnread = options.notes;
         if (m_help) {
             m_out << kUsage;
             return 0;
@@ -291,7 +293,12 @@ private:
             text = Decoded(bytes);
         }
         BlankNonCode(text, job.wrapping);
-        outcome.report = CheckText(text, job.dialect);
+        outcome.report = CheckText(text, job.dialect, Keep{m_keepAll, m_keepUnread});
+        // Only what is printed is kept: a file of a million calls stays small.
+        if (!m_keepAll)
+            std::erase_if(outcome.report.calls, [&](const CallReport &c) {
+                return c.findings.empty() && (c.read || !m_keepUnread);
+            });
         return outcome;
     }
 
@@ -442,6 +449,8 @@ private:
     std::vector<Job> m_jobs;
     bool m_failed = false;
     bool m_help = false;
+    bool m_keepAll = false;
+    bool m_keepUnread = false;
 };
 
 } // namespace

@@ -299,6 +299,10 @@ constexpr std::u16string_view kModifiers[] = {
 };
 constexpr std::u16string_view kPublic[] = {u"Public", u"Global"};
 constexpr std::u16string_view kProcedures[] = {u"Sub", u"Function"};
+constexpr std::u16string_view kShell = u"\"WScript.Shell\"";
+
+// Words before a variable given a value: Set x = ..., For x = ...
+constexpr std::u16string_view kAssigningWords[] = {u"Set", u"Let", u"For"};
 constexpr std::u16string_view kEnds[] = {u"Sub", u"Function", u"Property"};
 
 std::string Ordinal(std::int64_t n)
@@ -316,8 +320,8 @@ std::string Count(std::int64_t n)
 class FileChecker
 {
 public:
-    FileChecker(std::u16string_view text, Dialect dialect)
-        : m_text(text), m_dialect(dialect), m_where(text), m_units(text),
+    FileChecker(std::u16string_view text, Dialect dialect, Keep keep)
+        : m_text(text), m_dialect(dialect), m_keep(keep), m_where(text), m_units(text),
           m_hideable(HideableNames()), m_callNames(CallNames()), m_parts(AllStyleParts())
     {
     }
@@ -364,6 +368,9 @@ private:
         bool enumeration = false;
         int depth = 0;
         // Select Case x, and Case items.
+        bool select = false;
+        bool caseLine = false;
+        bool shell = false; // names WScript.Shell, as its CreateObject does
         std::optional<Unit> subject;
         int subjectUnits = 0;
         std::array<Unit, 4> item{};
@@ -473,12 +480,18 @@ private:
     void SelectAndCase(const Unit &u)
     {
         Statement &s = m_statement;
-        if (s.units >= 3 && Is(s.first, u"Select") && Is(s.second, u"Case")) {
+        if (s.units == 1)
+            s.caseLine = Is(u, u"Case");
+        if (s.units == 2)
+            s.select = Is(s.first, u"Select") && Is(u, u"Case");
+        if (u.kind == Tok::String && SameName(Spelling(u), kShell))
+            s.shell = true;
+        if (s.units >= 3 && s.select) {
             s.subject = u;
             ++s.subjectUnits;
             return;
         }
-        if (!Is(s.first, u"Case") || s.units == 1 || m_frames.empty() || !m_frames.back())
+        if (!s.caseLine || s.units == 1 || m_frames.empty() || !m_frames.back())
             return;
         if (u.kind == Tok::Comma && s.depth == 0) {
             CaseItem();
@@ -517,8 +530,7 @@ private:
         // At the statement's start, x = ... gives x a value.
         const int index = s.units - 1;
         const auto tests = [&](const Unit &op, int left) {
-            const bool assigns =
-                left == 0 || (left == 1 && (Is(s.first, u"Set") || Is(s.first, u"Let")));
+            const bool assigns = left == 0 || (left == 1 && IsAny(s.first, kAssigningWords));
             return IsComparison(op) && !(op.kind == Tok::Equals && assigns);
         };
         if (tests(w[2], index - 2)) {
@@ -543,8 +555,12 @@ private:
         Statement &s = m_statement;
         if (s.units == 0)
             return;
-        if (Is(s.first, u"Case"))
+        if (s.caseLine)
             CaseItem();
+        if (s.shell && s.first.kind == Tok::Name)
+            m_shells.insert(Folded(
+                Spelling(IsAny(s.first, kModifiers) || IsAny(s.first, kAssigningWords) ? s.second
+                                                                                       : s.first)));
         if (Is(s.first, u"End") && (Is(s.second, u"Select") && !m_frames.empty()))
             m_frames.pop_back();
         if (Is(s.first, u"End") && IsAny(s.second, kEnds)) {
@@ -553,7 +569,7 @@ private:
         }
         if (Is(s.first, u"End") && Is(s.second, u"Enum"))
             m_inEnum = false;
-        if (Is(s.first, u"Select") && Is(s.second, u"Case")) {
+        if (s.select) {
             std::optional<std::size_t> answers;
             if (s.subjectUnits == 1 && s.subject->kind == Tok::Name) {
                 const auto live = m_live.find(Folded(Spelling(*s.subject)));
@@ -592,7 +608,7 @@ private:
     {
         const Statement &s = m_statement;
         const std::u16string_view view = m_text.substr(s.begin, s.end - s.begin);
-        const std::size_t firstCall = m_report.calls.size();
+        bool first = true;
         if (s.calls > kMostCallsInStatement) {
             CallReport report;
             report.begin = report.reasonAt = At(s.begin);
@@ -600,12 +616,26 @@ private:
             report.reason = "the statement holds more calls than are read in one statement (" +
                             std::to_string(kMostCallsInStatement) + ")";
             m_report.calls.push_back(std::move(report));
+            Settle(first);
         } else {
-            for (const ReadResult &result : ReadAllCalls(view))
+            for (const ReadResult &result : ReadAllCalls(view)) {
                 Call(result);
+                Settle(first);
+            }
         }
-        if (m_report.calls.size() > firstCall)
-            StatementLines(m_report.calls[firstCall]);
+    }
+
+    // The statement's lines go with its first call; a call nothing will be
+    // printed of is let go at once, so that a file of many calls stays small.
+    void Settle(bool &first)
+    {
+        const std::size_t index = m_report.calls.size() - 1;
+        if (std::exchange(first, false))
+            StatementLines(m_report.calls[index]);
+        const CallReport &call = m_report.calls[index];
+        const bool answers = !m_answers.empty() && m_answers.back().call == index;
+        if (!m_keep.all && call.findings.empty() && !answers && (call.read || !m_keep.unread))
+            m_report.calls.pop_back();
     }
 
     void Add(CallReport &call, std::string rule, std::string message, std::size_t begin,
@@ -914,7 +944,7 @@ private:
         ParenthesizedArguments(m_report.calls[index], result);
         PromptLength(m_report.calls[index], result);
         if (d.kind != BoxKind::MsgBox || KeptCode(d.more, Argument::Style) ||
-            KeptCode(d.more, Argument::Buttons))
+            KeptCode(d.more, Argument::Buttons) || !OnShell(result))
             return Forget(result);
         Answers answers = AnswersOf(index, result, arguments);
         const std::size_t at = m_answers.size();
@@ -926,6 +956,25 @@ private:
         const Span target = Absolute(result.spans.target);
         if (form == ResultForm::Assign && target.end > target.begin)
             m_live[Folded(m_text.substr(target.begin, target.end - target.begin))] = at;
+    }
+
+    // Another object's Popup, a menu's say, has other answers: only one on
+    // a WScript.Shell the file makes is checked.
+    bool OnShell(const ReadResult &result) const
+    {
+        if (result.description->more.function != BoxFunction::Popup)
+            return true;
+        const Span function = Absolute(result.spans.function);
+        const std::u16string_view name =
+            m_text.substr(function.begin, function.end - function.begin);
+        const std::size_t dot = name.rfind(u'.');
+        const std::u16string_view object =
+            name.substr(0, dot == std::u16string_view::npos ? 0 : dot);
+        return m_shells.count(Folded(object)) > 0 ||
+               std::search(object.begin(), object.end(), kShell.begin() + 1, kShell.end() - 1,
+                           [](char16_t a, char16_t b) {
+                               return reading::FoldCase(a) == reading::FoldCase(b);
+                           }) != object.end();
     }
 
     // A variable given something else than a message box's answer.
@@ -1152,6 +1201,7 @@ private:
 
     std::u16string_view m_text;
     Dialect m_dialect;
+    Keep m_keep;
     Locator m_where;
     Units m_units;
     std::vector<std::u16string> m_hideable;
@@ -1163,15 +1213,16 @@ private:
     std::unordered_map<std::u16string, std::size_t> m_live; // variable: its answers
     std::vector<std::optional<std::size_t>> m_frames;       // open Select Case blocks
     std::unordered_set<std::u16string> m_ownProcedures;
+    std::unordered_set<std::u16string> m_shells; // variables holding a WScript.Shell
     std::size_t m_checkedLines = 0;
     FileReport m_report;
 };
 
 } // namespace
 
-FileReport CheckText(std::u16string_view text, Dialect dialect)
+FileReport CheckText(std::u16string_view text, Dialect dialect, Keep keep)
 {
-    return FileChecker(text, dialect).Run();
+    return FileChecker(text, dialect, keep).Run();
 }
 
 } // namespace tasvorin::checking

@@ -43,7 +43,14 @@ struct FileReport
     std::vector<std::u16string> declared;         // folded, as DeclaredPart gives them
 };
 
+// Which calls are reported besides those with findings.
+struct Keep
+{
+    bool all = true;
+    bool unread = true;
+};
+
 // text as BlankNonCode left it.
-FileReport CheckText(std::u16string_view text, Dialect dialect);
+FileReport CheckText(std::u16string_view text, Dialect dialect, Keep keep = {});
 
 } // namespace tasvorin::checking
