@@ -1,0 +1,1 @@
+MsgBox "All is well", vbOKCancel + vbInformation, "Fine"

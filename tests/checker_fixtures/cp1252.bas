@@ -1,0 +1,1 @@
+Sub A()    MsgBox "Grüße", vbYesNo + vbDefaultButton3End Sub

@@ -1,0 +1,3 @@
+Sub A()
+    MsgBox "Grüße 😀", vbYesNo + vbDefaultButton3
+End Sub
