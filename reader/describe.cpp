@@ -11,20 +11,24 @@
 
 namespace tasvorin::reading {
 
-Token TokenAt(std::u16string_view text, std::size_t offset)
+Token TokenAt(std::u16string_view text, const Parsed &parsed, std::size_t offset)
 {
+    std::vector<std::size_t> &starts = parsed.lineStarts;
+    if (starts.empty()) {
+        starts.push_back(0);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!IsBreak(text[i]))
+                continue;
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            starts.push_back(i + 1);
+        }
+    }
+    const auto line = std::upper_bound(starts.begin(), starts.end(), offset) - 1;
     Token token;
     token.begin = token.end = offset;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (!IsBreak(text[i]))
-            continue;
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        ++token.line;
-        lineStart = i + 1;
-    }
-    token.column = int(offset - lineStart) + 1;
+    token.line = int(line - starts.begin()) + 1;
+    token.column = int(offset - *line) + 1;
     return token;
 }
 
@@ -73,7 +77,7 @@ class Describer
 public:
     Describer(std::u16string_view text, const Parsed &parsed, const CallSite &site,
               const ReadOptions &options)
-        : m_text(text), m_tree(parsed.tree), m_site(site), m_options(options),
+        : m_text(text), m_parsed(parsed), m_tree(parsed.tree), m_site(site), m_options(options),
           m_facts(FactsOf(site.known.function, site.known.kind)), m_values(m_facts.arguments.size())
     {
         m_result.dialect = parsed.dialect;
@@ -175,22 +179,26 @@ private:
                     }
                 }
                 if (!found)
-                    Refuse(TokenAt(m_text, argument.name->begin), ReadFault::NoSuchArgument,
-                           std::nullopt, std::u16string(bare), CallName());
+                    Refuse(TokenAt(m_text, m_parsed, argument.name->begin),
+                           ReadFault::NoSuchArgument, std::nullopt, std::u16string(bare),
+                           CallName());
                 slot = *found;
                 named = true;
             } else {
                 if (named)
-                    Refuse(TokenAt(m_text, argument.span.begin), ReadFault::PositionalAfterNamed);
+                    Refuse(TokenAt(m_text, m_parsed, argument.span.begin),
+                           ReadFault::PositionalAfterNamed);
                 if (positional == count)
-                    Refuse(TokenAt(m_text, argument.span.begin), ReadFault::TooManyArguments,
-                           std::nullopt, {}, CallName(), std::int64_t(count));
+                    Refuse(TokenAt(m_text, m_parsed, argument.span.begin),
+                           ReadFault::TooManyArguments, std::nullopt, {}, CallName(),
+                           std::int64_t(count));
                 slot = positional++;
                 if (!argument.value)
                     continue;
             }
             if (m_values[slot])
-                Refuse(TokenAt(m_text, argument.name ? argument.name->begin : argument.span.begin),
+                Refuse(TokenAt(m_text, m_parsed,
+                               argument.name ? argument.name->begin : argument.span.begin),
                        ReadFault::GivenTwice, m_facts.arguments[slot].argument);
             m_values[slot] = argument.value;
             m_slots[i] = slot;
@@ -684,7 +692,7 @@ private:
         const BoxKind kind = m_site.known.kind;
         const std::optional<std::uint32_t> prompt = ValueOf(Argument::Prompt);
         if (!prompt)
-            Refuse(TokenAt(m_text, m_site.function.begin), ReadFault::NoPrompt);
+            Refuse(TokenAt(m_text, m_parsed, m_site.function.begin), ReadFault::NoPrompt);
 
         // The texts first: whether any holds code decides how all are given.
         std::vector<Piece> promptPieces, titlePieces, defaultPieces, filePieces;
@@ -952,6 +960,7 @@ private:
     }
 
     std::u16string_view m_text;
+    const Parsed &m_parsed;
     const Tree &m_tree;
     const CallSite &m_site;
     const ReadOptions &m_options;

@@ -15,6 +15,6 @@ ReadResult Describe(std::u16string_view text, const Parsed &parsed, const CallSi
                     const ReadOptions &options);
 
 // The 1-based line and column of a place in the text, as the lexer counts.
-Token TokenAt(std::u16string_view text, std::size_t offset);
+Token TokenAt(std::u16string_view text, const Parsed &parsed, std::size_t offset);
 
 } // namespace tasvorin::reading

@@ -144,6 +144,12 @@ std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t
         if (Spells(dotted, named.name))
             return Known{Meaning::Answer, named.value};
     }
+    for (const FunctionFacts &facts : Functions()) {
+        for (const NamedValue &named : facts.resultNames) {
+            if (Spells(dotted, named.name))
+                return Known{Meaning::Answer, named.value};
+        }
+    }
     // Chr is narrow only where no dialect also spells a wide code with it.
     std::optional<Known> code;
     for (const Dialect dialect : kDialects) {

@@ -100,6 +100,8 @@ struct Parsed
     std::vector<CallSite> calls; // in the order their names stand
     std::optional<Dialect> dialect;
     std::optional<ReadError> unterminated; // the first string without its quote
+    // Where each line starts, made when a refusal first asks for a place.
+    mutable std::vector<std::size_t> lineStarts;
 };
 
 Parsed Parse(std::u16string_view text);
