@@ -1,13 +1,17 @@
 // ReadStatement on what Copy wrote for a small and for a 10 MB description,
 // beside BuildStatement writing it, the 10 MB one also with each other
-// function. Ends with the ratios of the 10 MB medians.
+// function and with code pieces in its prompt; and prompts of 1, 4 and
+// 16 MB, plain and with 10,000 code pieces in each MB. Ends with the
+// ratios of the medians.
 #include "median_ratio.h"
 #include "reader.h"
 #include "statement.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,8 +31,13 @@ void Read(benchmark::State &state, const DialogDescription &description, std::si
           const CodeStyle &style)
 {
     const std::u16string code = BuildCode(BuildStatement(description, style));
-    if (!ReadStatement(code).description) {
+    const ReadResult read = ReadStatement(code);
+    if (!read.description) {
         state.SkipWithError("the generated line does not read back");
+        return;
+    }
+    if (read.codeInTexts != style.codeInTexts) {
+        state.SkipWithError("the code pieces do not read back as code");
         return;
     }
     TimeCalls(
@@ -36,12 +45,13 @@ void Read(benchmark::State &state, const DialogDescription &description, std::si
         [](std::u16string_view text) { return ReadStatement(text); });
 }
 
-// The 10 MB pairs whose ratio is printed: what is said, read, generate.
+// The pairs whose ratio is printed: what is said, the one above the line,
+// the one below it.
 struct Ratio
 {
     const char *what;
-    const char *read;
-    const char *generate;
+    const char *above;
+    const char *below;
 };
 constexpr Ratio kRatios[] = {
     {"read/generate ratio", "ReadStatement/10MB", "BuildStatement/10MB"},
@@ -49,9 +59,54 @@ constexpr Ratio kRatios[] = {
     {"MessageBox.Show read/generate ratio", "ReadStatement/10MB/show", "BuildStatement/10MB/show"},
     {"Application.InputBox read/generate ratio", "ReadStatement/10MB/excel",
      "BuildStatement/10MB/excel"},
+    {"code pieces read/generate ratio", "ReadStatement/10MB/pieces", "BuildStatement/10MB/pieces"},
+    {"1 MB prompt with 10,000 code pieces / plain read ratio", "ReadStatement/1MB/pieces",
+     "ReadStatement/1MB"},
+    // Reading stays linear: 4 is what four times the text should take.
+    {"4 MB / 1 MB of code pieces read ratio (4 is linear)", "ReadStatement/4MB/pieces",
+     "ReadStatement/1MB/pieces"},
+    {"16 MB / 4 MB of code pieces read ratio (4 is linear)", "ReadStatement/16MB/pieces",
+     "ReadStatement/4MB/pieces"},
 };
 
 constexpr CodeStyle kVbNet{.dialect = Dialect::VbNet};
+constexpr CodeStyle kCodeInTexts{.codeInTexts = true};
+
+constexpr std::size_t kMB = 1024 * 1024;
+constexpr std::size_t kPiecesPerMB = 10'000;
+
+// Code people join into a prompt.
+constexpr std::u16string_view kCodes[] = {
+    u"strName",
+    u"Err.Number",
+    u"Err.Description",
+    u"rs!Customer",
+    u"Format$(Now, \"hh:mm\")",
+    u"Range(\"A1\").Value",
+    u"UBound(arr) + 1",
+    u".Caption",
+};
+
+// A prompt of about units units: prose with that many code pieces, in the
+// brace form, spread evenly through it.
+DialogDescription Prompt(std::size_t units, std::size_t pieces)
+{
+    constexpr std::u16string_view kProse = u"The quick brown fox jumps over the lazy dog. ";
+    const std::size_t spacing = units / (pieces + 1);
+    DialogDescription d = SmallDescription();
+    d.strLine1.clear();
+    d.strLine1.reserve(units + pieces * 32);
+    for (std::size_t next = 0; d.strLine1.size() < units;) {
+        if (next < pieces && d.strLine1.size() >= (next + 1) * spacing) {
+            d.strLine1 += u'{';
+            d.strLine1 += kCodes[next++ % std::size(kCodes)];
+            d.strLine1 += u'}';
+        } else {
+            d.strLine1 += kProse.substr(0, units - d.strLine1.size());
+        }
+    }
+    return d;
+}
 
 } // namespace
 
@@ -62,6 +117,11 @@ int main(int argc, char **argv)
     const DialogDescription popup = LongDescription(BoxFunction::Popup);
     const DialogDescription show = LongDescription(BoxFunction::MessageBoxShow);
     const DialogDescription excel = LongDescription(BoxFunction::ApplicationInputBox);
+    const DialogDescription pieces = Prompt(kLongLineUnits, kLongLineUnits / kMB * kPiecesPerMB);
+    const DialogDescription plain1 = Prompt(kMB, 0);
+    const DialogDescription pieces1 = Prompt(kMB, kPiecesPerMB);
+    const DialogDescription pieces4 = Prompt(4 * kMB, 4 * kPiecesPerMB);
+    const DialogDescription pieces16 = Prompt(16 * kMB, 16 * kPiecesPerMB);
     const CodeStyle plain;
     const struct
     {
@@ -73,14 +133,20 @@ int main(int argc, char **argv)
     } benchmarks[] = {
         {"ReadStatement/small", Read, small, 1000, plain},
         {"BuildStatement/small", Generate, small, 1000, plain},
-        {kRatios[0].read, Read, large, 1, plain},
-        {kRatios[0].generate, Generate, large, 1, plain},
-        {kRatios[1].read, Read, popup, 1, plain},
-        {kRatios[1].generate, Generate, popup, 1, plain},
-        {kRatios[2].read, Read, show, 1, kVbNet},
-        {kRatios[2].generate, Generate, show, 1, kVbNet},
-        {kRatios[3].read, Read, excel, 1, plain},
-        {kRatios[3].generate, Generate, excel, 1, plain},
+        {kRatios[0].above, Read, large, 1, plain},
+        {kRatios[0].below, Generate, large, 1, plain},
+        {kRatios[1].above, Read, popup, 1, plain},
+        {kRatios[1].below, Generate, popup, 1, plain},
+        {kRatios[2].above, Read, show, 1, kVbNet},
+        {kRatios[2].below, Generate, show, 1, kVbNet},
+        {kRatios[3].above, Read, excel, 1, plain},
+        {kRatios[3].below, Generate, excel, 1, plain},
+        {kRatios[4].above, Read, pieces, 1, kCodeInTexts},
+        {kRatios[4].below, Generate, pieces, 1, kCodeInTexts},
+        {kRatios[5].above, Read, pieces1, 1, kCodeInTexts},
+        {kRatios[5].below, Read, plain1, 1, plain},
+        {kRatios[6].above, Read, pieces4, 1, kCodeInTexts},
+        {kRatios[7].above, Read, pieces16, 1, kCodeInTexts},
     };
     for (const auto &b : benchmarks) {
         benchmark::RegisterBenchmark(
@@ -101,13 +167,13 @@ int main(int argc, char **argv)
 
     const auto &medians = reporter.Medians();
     for (const Ratio &ratio : kRatios) {
-        const auto read = medians.find(ratio.read);
-        const auto generate = medians.find(ratio.generate);
-        if (read == medians.end() || generate == medians.end())
-            std::printf("%s: not measured (%s and %s must run)\n", ratio.what, ratio.read,
-                        ratio.generate);
+        const auto above = medians.find(ratio.above);
+        const auto below = medians.find(ratio.below);
+        if (above == medians.end() || below == medians.end())
+            std::printf("%s: not measured (%s and %s must run)\n", ratio.what, ratio.above,
+                        ratio.below);
         else
-            std::printf("%s: %.2f\n", ratio.what, read->second / generate->second);
+            std::printf("%s: %.2f\n", ratio.what, above->second / below->second);
     }
     return 0;
 }
