@@ -204,11 +204,18 @@ std::u16string Nearest(std::u16string_view written, bool answer)
     const std::u16string_view compared = enumeration.empty() ? LastPart(written) : LastTwo(written);
     const std::u16string_view family = enumeration.empty() ? u"vb" : enumeration;
     const ConstantName *best = nullptr;
-    std::size_t bestDistance = 0;
+    std::ptrdiff_t bestDistance = 0;
     for (const ConstantName &named : Catalogue()) {
         if (!SameName(Family(named.name), family) || (named.group == Group::Answer) != answer)
             continue;
-        const std::size_t distance = Distance(compared.substr(0, 64), named.name);
+        // A name cut short (vbInfor) means the one it starts, before any
+        // other that merely spells as near.
+        const bool starts = named.name.size() > compared.size() &&
+                            SameName(named.name.substr(0, compared.size()), compared);
+        constexpr std::ptrdiff_t kStarts = -1000;
+        const std::ptrdiff_t distance =
+            starts ? kStarts + std::ptrdiff_t(named.name.size() - compared.size())
+                   : std::ptrdiff_t(Distance(compared.substr(0, 64), named.name));
         if (!best || distance < bestDistance) {
             best = &named;
             bestDistance = distance;

@@ -74,6 +74,8 @@ class TestChecker : public QObject
 private slots:
     void rules_data();
     void rules();
+    void suggestions_data();
+    void suggestions();
     void encodingsAndHeaders_data();
     void encodingsAndHeaders();
     void oneTreeDeclares();
@@ -221,6 +223,26 @@ void TestChecker::rules()
     const Run run = Check({"--dialect=" + dialect, "-"}, code + "\n");
     QCOMPARE(Rules(run.out), rule.isEmpty() ? QStringList() : QStringList{rule});
     QCOMPARE(run.status, rule.isEmpty() ? 0 : 1);
+}
+
+// The nearest constant is the one a typo or a short cut most likely meant.
+void TestChecker::suggestions_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("suggested");
+
+    QTest::newRow("cut short") << QByteArray("MsgBox \"a\", vbInfor") << "vbInformation";
+    QTest::newRow("letters swapped")
+        << QByteArray("MsgBox \"a\", vbinforamtion") << "vbInformation";
+    QTest::newRow("a letter too many") << QByteArray("MsgBox \"a\", vbYesNoo") << "vbYesNo";
+}
+
+void TestChecker::suggestions()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, suggested);
+    const Run run = Check({"--dialect=vb6", "-"}, code + "\n");
+    QVERIFY2(run.out.contains("did you mean " + suggested + "?"), qPrintable(run.out));
 }
 
 void TestChecker::encodingsAndHeaders_data()
