@@ -6,6 +6,9 @@
 #include "msgbox_style.h"
 
 #include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace tasvorin::reading {
 namespace {
@@ -74,44 +77,17 @@ constexpr std::u16string_view kExcel[] = {u"Excel"};
 
 constexpr Dialect kDialects[] = {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet};
 
-// A dotted name: its parts, and its length with the dots.
+// A dotted name's parts.
 struct Dotted
 {
     const std::u16string_view *parts;
     std::size_t count;
-    std::size_t length;
 };
-
-Dotted MakeDotted(const std::u16string_view *parts, std::size_t count)
-{
-    std::size_t length = count - 1;
-    for (std::size_t i = 0; i < count; ++i)
-        length += parts[i].size();
-    return Dotted{parts, count, length};
-}
 
 constexpr Dotted kNamespaces[] = {
-    {kVba, 1, 0},          {kVisualBasic, 2, 0}, {kForms, 3, 0}, {kWpf, 2, 0},
-    {kWindowsForms, 2, 0}, {kFormsAlone, 1, 0},  {kExcel, 1, 0},
+    {kVba, 1},          {kVisualBasic, 2}, {kForms, 3}, {kWpf, 2},
+    {kWindowsForms, 2}, {kFormsAlone, 1},  {kExcel, 1},
 };
-
-// Whether the parts, joined by dots, spell name.
-bool Spells(const Dotted &dotted, std::u16string_view name)
-{
-    if (dotted.length != name.size())
-        return false;
-    const std::u16string_view *parts = dotted.parts;
-    const std::size_t count = dotted.count;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t dot = i + 1 < count ? name.find(u'.') : std::u16string_view::npos;
-        if (!SameName(parts[i], name.substr(0, dot)))
-            return false;
-        if (dot == std::u16string_view::npos)
-            return i + 1 == count;
-        name.remove_prefix(dot + 1);
-    }
-    return false;
-}
 
 // A character-code call as a dialect writes it, "ChrW$(", without its "(".
 std::u16string_view CodeName(std::u16string_view call)
@@ -119,64 +95,92 @@ std::u16string_view CodeName(std::u16string_view call)
     return call.substr(0, call.size() - 1);
 }
 
-std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t count)
+// Every name the reader knows, in the order its meanings win: one that
+// two tables name keeps the first.
+template <class Add> void EachName(Add add)
 {
-    const Dotted dotted = MakeDotted(parts, count);
-    for (const OtherName &other : kOtherNames) {
-        if (Spells(dotted, other.name))
-            return other.known;
-    }
+    for (const OtherName &other : kOtherNames)
+        add(other.name, other.known);
     for (const CharacterNames &named : kOtherCharacters) {
-        for (const std::u16string_view name : named.names) {
-            if (!name.empty() && Spells(dotted, name))
-                return Known{Meaning::Text, 0, named.characters};
-        }
+        for (const std::u16string_view name : named.names)
+            add(name, Known{Meaning::Text, 0, named.characters});
     }
     for (const auto names :
          {MessageBoxButtonNames(), MessageBoxIconNames(), MessageBoxDefaultButtonNames(),
           MessageBoxOptionNames(), WpfButtonNames(), WpfImageNames()}) {
-        for (const NamedValue &named : names) {
-            if (Spells(dotted, named.name))
-                return Known{Meaning::Style, named.value};
-        }
+        for (const NamedValue &named : names)
+            add(named.name, Known{Meaning::Style, named.value});
     }
-    for (const NamedValue &named : WpfResultNames()) {
-        if (Spells(dotted, named.name))
-            return Known{Meaning::Answer, named.value};
-    }
+    for (const NamedValue &named : WpfResultNames())
+        add(named.name, Known{Meaning::Answer, named.value});
     for (const FunctionFacts &facts : Functions()) {
-        for (const NamedValue &named : facts.resultNames) {
-            if (Spells(dotted, named.name))
-                return Known{Meaning::Answer, named.value};
-        }
+        for (const NamedValue &named : facts.resultNames)
+            add(named.name, Known{Meaning::Answer, named.value});
     }
-    // Chr is narrow only where no dialect also spells a wide code with it.
-    std::optional<Known> code;
     for (const Dialect dialect : kDialects) {
         const DialectSpelling &spelling = SpellingOf(dialect);
-        for (const NamedValue &named : spelling.styleNames) {
-            if (Spells(dotted, named.name))
-                return Known{Meaning::Style, named.value};
-        }
-        for (const StyleFlag &flag : kStyleFlags) {
-            const std::u16string_view name = flag.names[std::size_t(dialect)];
-            if (!name.empty() && Spells(dotted, name))
-                return Known{Meaning::Style, flag.value};
-        }
-        for (const NamedValue &named : spelling.resultNames) {
-            if (Spells(dotted, named.name))
-                return Known{Meaning::Answer, named.value};
-        }
-        for (const NamedCharacters &named : spelling.namedCharacters) {
-            if (Spells(dotted, named.name))
-                return Known{Meaning::Text, 0, named.characters};
-        }
-        if (Spells(dotted, CodeName(spelling.wideCode)))
-            return Known{Meaning::ChrW};
-        if (Spells(dotted, CodeName(spelling.narrowCode)))
-            code = Known{Meaning::Chr};
+        for (const NamedValue &named : spelling.styleNames)
+            add(named.name, Known{Meaning::Style, named.value});
+        for (const StyleFlag &flag : kStyleFlags)
+            add(flag.names[std::size_t(dialect)], Known{Meaning::Style, flag.value});
+        for (const NamedValue &named : spelling.resultNames)
+            add(named.name, Known{Meaning::Answer, named.value});
+        for (const NamedCharacters &named : spelling.namedCharacters)
+            add(named.name, Known{Meaning::Text, 0, named.characters});
+        add(CodeName(spelling.wideCode), Known{Meaning::ChrW});
     }
-    return code;
+    // Chr is narrow only where no dialect also spells a wide code with it.
+    for (const Dialect dialect : kDialects)
+        add(CodeName(SpellingOf(dialect).narrowCode), Known{Meaning::Chr});
+}
+
+struct NameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const
+    {
+        return std::hash<std::u16string_view>{}(name);
+    }
+};
+
+using NameMap = std::unordered_map<std::u16string, Known, NameHash, std::equal_to<>>;
+
+// Looked up for every name of every call, so kept by the name's folded spelling.
+const NameMap &KnownNames()
+{
+    static const NameMap names = [] {
+        NameMap made;
+        EachName([&](std::u16string_view name, const Known &known) {
+            std::u16string folded(name);
+            for (char16_t &c : folded)
+                c = FoldCase(c);
+            if (!folded.empty())
+                made.try_emplace(std::move(folded), known);
+        });
+        return made;
+    }();
+    return names;
+}
+
+std::optional<Known> LookupSpelled(const std::u16string_view *parts, std::size_t count)
+{
+    // No name the reader knows is longer.
+    constexpr std::size_t kLongest = 64;
+    char16_t folded[kLongest];
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (length + parts[i].size() + 1 > kLongest)
+            return std::nullopt;
+        if (i > 0)
+            folded[length++] = u'.';
+        for (const char16_t c : parts[i])
+            folded[length++] = FoldCase(c);
+    }
+    const NameMap &names = KnownNames();
+    const auto known = names.find(std::u16string_view(folded, length));
+    if (known == names.end())
+        return std::nullopt;
+    return known->second;
 }
 
 // The last part of a dotted name.
