@@ -5,6 +5,7 @@
 #include "language.h"
 #include "main_frm.h"
 #include "qt_platform.h"
+#include "standard_streams.h"
 #ifdef Q_OS_WIN
 #include "windows_platform.h"
 #endif
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -120,6 +122,9 @@ int main(int argc, char *argv[])
         return tasvorin::checking::RunCheckCommand(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tasvorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // An editor starts the language server where there may be no display.
+    if (argc >= 2 && std::strcmp(argv[1], "--lsp") == 0)
+        return tasvorin::lsp::RunOnStandardStreams(argc, argv);
     if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
         tasvorin::InstallCatalog();
