@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <optional>
 
@@ -287,7 +288,11 @@ private slots:
     void framing_data();
     void framing();
     void capabilities();
+    void diagnostics();
+    void fixClears();
     void notes();
+    void quickfixes_data();
+    void quickfixes();
     void hover_data();
     void hover();
     void plainHover();
@@ -370,6 +375,71 @@ void TestLsp::capabilities()
     QCOMPARE(client.finish(), 0);
 }
 
+// Each finding of --check on the same file, as a diagnostic on its place.
+void TestLsp::diagnostics()
+{
+    const QString text =
+        QStringLiteral("Sub A()\r\n"
+                       "  x = MsgBox(\"a\", vbYesNo And vbQuestion)\r\n"
+                       "  x = MsgBox(\"a\", vbYesNo + vbDefaultButton3)\r\n"
+                       "  x = MsgBox(\"a\", vbYesNoo + vbQuestion)\r\n"
+                       "  x = MsgBox(\"a\", vbYesNo + vbOKCancel)\r\n"
+                       "  MsgBox (\"a\", vbYesNo)\r\n"
+                       "  MsgBox \"a\", , , \"h.hlp\"\r\n"
+                       "  If MsgBox(\"a\", vbYesNo) = vbCancel Then Exit Sub\r\n") +
+        "  MsgBox \"" + QString(1100, 'a') + "\"\r\nEnd Sub\r\n";
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Module1.bas"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    QProcess check;
+    check.start(TASVORIN_EXE, {"--check", "--format=json", file.fileName()});
+    QVERIFY(check.waitForFinished(kPatience));
+    QJsonArray expected;
+    for (const QByteArray &line : check.readAllStandardOutput().split('\n')) {
+        for (const QJsonValue &f : QJsonDocument::fromJson(line).object()["findings"].toArray())
+            expected << QJsonObject{
+                {"range",
+                 QJsonObject{
+                     {"start", Position(f["line"].toInt() - 1, f["column"].toInt() - 1)},
+                     {"end", Position(f["endLine"].toInt() - 1, f["endColumn"].toInt() - 1)}}},
+                {"severity", 2},
+                {"source", "tasvorin"},
+                {"code", f["rule"]},
+                {"message", f["message"]}};
+    }
+    QStringList rules;
+    for (const QJsonValue &f : std::as_const(expected))
+        rules << f["code"].toString();
+    for (const char *rule : {"and-flags", "default-button", "unknown-constant", "flag-clash",
+                             "parenthesized-arguments", "help-pair", "unreachable-answer",
+                             "prompt-length", "line-length"})
+        QVERIFY2(rules.contains(rule), qPrintable(rules.join(", ")));
+    Client client;
+    client.initialize();
+    QCOMPARE(client.open(text, QUrl::fromLocalFile(file.fileName()).toString()), expected);
+    QCOMPARE(client.finish(), 0);
+}
+
+// A change that puts one line right takes its diagnostic away; the others
+// stay where they are.
+void TestLsp::fixClears()
+{
+    Client client;
+    client.initialize();
+    const QJsonArray before = client.open("x = MsgBox(\"a\", vbYesNo And vbQuestion)\n"
+                                          "y = MsgBox(\"b\", vbOKOnly And vbCritical)\n");
+    QCOMPARE(before.size(), 2);
+    const QJsonArray after =
+        client.change(2, {QJsonObject{{"range", Range(0, 24, 27)}, {"text", "+"}}});
+    QCOMPARE(after, QJsonArray{before[1]});
+    const QJsonArray again =
+        client.change(3, {QJsonObject{{"range", Range(0, 24, 25)}, {"text", "And"}}});
+    QCOMPARE(again, before);
+    QCOMPARE(client.finish(), 0);
+}
+
 // Unreadable calls are told only to a client that asks for notes.
 void TestLsp::notes()
 {
@@ -392,6 +462,80 @@ void TestLsp::notes()
         }
         QCOMPARE(client.finish(), 0);
     }
+}
+
+void TestLsp::quickfixes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("fixed"); // empty: no quickfix
+    QTest::newRow("And joins flags") << "x = MsgBox(\"a\", vbYesNo And vbQuestion)"
+                                     << "and-flags"
+                                     << "x = MsgBox(\"a\", vbYesNo + vbQuestion)";
+    QTest::newRow("a default the set does not show")
+        << "x = MsgBox(\"a\", vbYesNo + vbQuestion + vbDefaultButton3)"
+        << "default-button"
+        << "x = MsgBox(\"a\", vbYesNo + vbQuestion + vbDefaultButton2)";
+    QTest::newRow("the Help button counts")
+        << "x = MsgBox(\"a\", vbOKOnly + vbMsgBoxHelpButton + vbDefaultButton4)"
+        << "default-button"
+        << "x = MsgBox(\"a\", vbOKOnly + vbMsgBoxHelpButton + vbDefaultButton2)";
+    QTest::newRow("a misspelt style constant") << "x = MsgBox(\"a\", vbYesNoo + vbQuestion)"
+                                               << "unknown-constant"
+                                               << "x = MsgBox(\"a\", vbYesNo + vbQuestion)";
+    QTest::newRow("a misspelt answer") << "If MsgBox(\"a\", vbYesNo) = vbYess Then Exit Sub"
+                                       << "unknown-constant"
+                                       << "If MsgBox(\"a\", vbYesNo) = vbYes Then Exit Sub";
+    QTest::newRow("a statement in parentheses") << "MsgBox (\"a\", vbYesNo) ' ask"
+                                                << "parenthesized-arguments"
+                                                << "MsgBox \"a\", vbYesNo ' ask";
+    QTest::newRow("the same icon twice") << "x = MsgBox(\"a\", vbYesNo + vbQuestion + vbQuestion)"
+                                         << "flag-clash"
+                                         << "x = MsgBox(\"a\", vbYesNo + vbQuestion)";
+    QTest::newRow("two button sets: which is meant is not plain")
+        << "x = MsgBox(\"a\", vbYesNo + vbOKCancel)"
+        << "flag-clash"
+        << "";
+    QTest::newRow("a help file alone") << "MsgBox \"a\", , , \"h.hlp\""
+                                       << "help-pair"
+                                       << "";
+}
+
+void TestLsp::quickfixes()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, rule);
+    QFETCH(QString, fixed);
+    Client client;
+    client.initialize();
+    const QString text = "Sub A()\n" + line + "\nEnd Sub\n";
+    const QJsonArray diagnostics = client.open(text);
+    QJsonObject diagnostic;
+    for (const QJsonValue &d : diagnostics) {
+        if (d["code"] == rule)
+            diagnostic = d.toObject();
+    }
+    QVERIFY2(!diagnostic.isEmpty(), qPrintable(QJsonDocument(diagnostics).toJson()));
+    QJsonArray fixes;
+    for (const QJsonValue &action :
+         client.actions(diagnostic["range"].toObject(), QJsonArray{"quickfix"})) {
+        if (action["diagnostics"].toArray().contains(diagnostic))
+            fixes << action;
+    }
+    if (fixed.isEmpty()) {
+        QCOMPARE(fixes.size(), 0);
+    } else {
+        QCOMPARE(fixes.size(), 1);
+        QCOMPARE(fixes.at(0)["kind"], "quickfix");
+        QCOMPARE(Applied(text, fixes.at(0)["edit"].toObject()),
+                 "Sub A()\n" + fixed + "\nEnd Sub\n");
+        // Fixed, the line has no finding of that rule left.
+        const QJsonArray left =
+            client.change(2, {QJsonObject{{"text", "Sub A()\n" + fixed + "\nEnd Sub\n"}}});
+        for (const QJsonValue &d : left)
+            QVERIFY2(d["code"] != rule, qPrintable(d["message"].toString()));
+    }
+    QCOMPARE(client.finish(), 0);
 }
 
 void TestLsp::hover_data()
