@@ -456,6 +456,7 @@ void MainFrm::createControls(QWidget *client)
         optButtonGroup->addButton(option, i);
         optButton[i] = option;
     }
+    FitRows(*Frame1);
 
     struct IconRow
     {

@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+#include <utility>
+
 namespace tasvorin {
 namespace {
 
@@ -34,6 +37,32 @@ void Frame::paintEvent(QPaintEvent *)
     painter.restore();
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette,
                           isEnabled(), title(), QPalette::WindowText);
+}
+
+void FitRows(QWidget &frame)
+{
+    QList<QWidget *> controls = frame.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    if (controls.isEmpty())
+        return;
+    std::sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    const int gap = frame.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    int margin = controls.front()->x();
+    int overflow = 0;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget *control = controls[i];
+        const QWidget *before = i > 0 ? controls[i - 1] : nullptr;
+        if (before && before->y() == control->y() && control->x() <= before->geometry().right())
+            control->move(before->geometry().right() + 1 + gap, control->y());
+        margin = std::min(margin, control->x());
+        overflow = std::max(overflow, control->geometry().right() - frame.contentsRect().right());
+    }
+    if (overflow <= 0)
+        return;
+    // As wide a margin on the right as on the left.
+    const int growth = overflow + margin;
+    frame.setGeometry(frame.geometry().adjusted(-growth / 2, 0, growth - growth / 2, 0));
 }
 
 } // namespace tasvorin

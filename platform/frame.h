@@ -19,4 +19,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The controls placed by hand in frame's rows, left to right: one that
+// ShowWholeCaption widened over the next pushes the rest of its row along,
+// and the frame grows about its middle to hold them. A language's words may
+// be longer than the original's room.
+void FitRows(QWidget &frame);
+
 } // namespace tasvorin

@@ -25,12 +25,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -82,6 +84,39 @@ const QMap<QString, QFontDatabase::WritingSystem> &Scripts()
     };
     return scripts;
 }
+
+// The button sets in the words of the language's own message boxes, as the
+// preview shows them; shortened only where the language itself shortens.
+struct ButtonSetRow
+{
+    const char *language; // empty for English
+    std::array<const char *, 6> captions;
+};
+
+constexpr ButtonSetRow kButtonSetCaptions[] = {
+    {"",
+     {"Ok", "OK / Cancel", "Yes / No", "Retry / Cancel", "Yes / No / Cancel",
+      "Abort / Retry / Ignore"}},
+    {"de",
+     {"OK", "OK / Abbr.", "Ja / Nein", "Wiederh. / Abbr.", "Ja / Nein / Abbrechen",
+      "Abbr. / Wiederh. / Ignorieren"}},
+    {"es",
+     {"Aceptar", "Aceptar/Canc.", "Sí/No", "Reintentar/Canc.", "Sí/No/Cancelar",
+      "Interr./Reintentar/Ignorar"}},
+    {"fr",
+     {"OK", "OK/Annuler", "Oui/Non", "Réessayer/Annuler", "Oui/Non/Annuler",
+      "Abandonner/Réessayer/Ignorer"}},
+    {"ja",
+     {"OK", "OK/キャンセル", "はい/いいえ", "再試行/キャンセル", "はい/いいえ/キャンセル",
+      "中止/再試行/無視"}},
+    {"nl",
+     {"OK", "OK/Annul.", "Ja/Nee", "Opnieuw/Annul.", "Ja/Nee/Annuleren",
+      "Afbreken/Opnieuw/Negeren"}},
+    {"pt_BR",
+     {"OK", "OK/Cancelar", "Sim/Não", "Repetir/Cancelar", "Sim/Não/Cancelar",
+      "Anular/Repetir/Ignorar"}},
+    {"zh_CN", {"确定", "确定/取消", "是/否", "重试/取消", "是/否/取消", "中止/重试/忽略"}},
+};
 
 // Every language built into the program.
 QStringList Languages()
@@ -248,6 +283,8 @@ private slots:
     void accessKeysApart();
     void textBoxesNamedAsSpoken_data();
     void textBoxesNamedAsSpoken();
+    void buttonSetsInButtonWords_data();
+    void buttonSetsInButtonWords();
     void tabsNamedAsSpoken_data();
     void tabsNamedAsSpoken();
     void readingCodeSaysItInLanguage_data();
@@ -408,6 +445,42 @@ void TestTranslations::textBoxesNamedAsSpoken()
         QVERIFY2(!name.isEmpty() && !name.contains(marks) && name == name.trimmed(),
                  qPrintable(QStringLiteral("\"%1\" for \"%2\"").arg(name, label->text())));
     }
+}
+
+void TestTranslations::buttonSetsInButtonWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("caption");
+    QCOMPARE(std::size(kButtonSetCaptions), std::size_t(Languages().size() + 1));
+    for (const ButtonSetRow &row : kButtonSetCaptions) {
+        for (int i = 0; i < int(row.captions.size()); ++i) {
+            QTest::addRow("%s, optButton(%d)", *row.language ? row.language : "English", i)
+                << QString::fromLatin1(row.language) << i << QString::fromUtf8(row.captions[i]);
+        }
+    }
+}
+
+// Longer words than the original's push their row along and widen its
+// frame, which stays on the tab page.
+void TestTranslations::buttonSetsInButtonWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, option);
+    QFETCH(QString, caption);
+
+    const std::unique_ptr<QWidget> window = build(Windows()[0], language);
+    QVERIFY(window);
+    const auto *button =
+        window->findChild<QRadioButton *>(QStringLiteral("optButton(%1)").arg(option));
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    const QWidget *frame = button->parentWidget();
+    QVERIFY(button->x() >= frame->contentsRect().left() &&
+            button->geometry().right() <= frame->contentsRect().right());
+    const QWidget *page = window->findChild<QTabWidget *>(QStringLiteral("tbsEerste"))->widget(0);
+    const QRect onPage(page->mapTo(frame->parentWidget(), QPoint()), page->size());
+    QVERIFY2(onPage.contains(frame->geometry()), qPrintable(language));
 }
 
 void TestTranslations::tabsNamedAsSpoken_data()

@@ -493,7 +493,7 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
     </message>
     <message>
         <source>Yes / No / Cancel</source>
-        <translation>Ja / Nein / Abbr.</translation>
+        <translation>Ja / Nein / Abbrechen</translation>
     </message>
     <message>
         <source>Abort / Retry / Ignore</source>

@@ -477,11 +477,11 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>OK / Cancel</source>
-        <translation>OK/Cancel.</translation>
+        <translation>Aceptar/Canc.</translation>
     </message>
     <message>
         <source>Yes / No</source>

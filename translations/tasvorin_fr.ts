@@ -489,7 +489,7 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
     </message>
     <message>
         <source>Retry / Cancel</source>
-        <translation>Réessayer/Ann.</translation>
+        <translation>Réessayer/Annuler</translation>
     </message>
     <message>
         <source>Yes / No / Cancel</source>
@@ -497,7 +497,7 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
     </message>
     <message>
         <source>Abort / Retry / Ignore</source>
-        <translation>Abandon/Réessayer/Ignorer</translation>
+        <translation>Abandonner/Réessayer/Ignorer</translation>
     </message>
     <message>
         <source>Information</source>

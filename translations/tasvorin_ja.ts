@@ -481,19 +481,19 @@ Example, in Vim: select the lines with V, press : and type
     </message>
     <message>
         <source>OK / Cancel</source>
-        <translation>OK/取消</translation>
+        <translation>OK/キャンセル</translation>
     </message>
     <message>
         <source>Yes / No</source>
-        <translation>Yes/No</translation>
+        <translation>はい/いいえ</translation>
     </message>
     <message>
         <source>Retry / Cancel</source>
-        <translation>再試行/取消</translation>
+        <translation>再試行/キャンセル</translation>
     </message>
     <message>
         <source>Yes / No / Cancel</source>
-        <translation>はい/いいえ/取消</translation>
+        <translation>はい/いいえ/キャンセル</translation>
     </message>
     <message>
         <source>Abort / Retry / Ignore</source>

@@ -481,7 +481,7 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
     </message>
     <message>
         <source>OK / Cancel</source>
-        <translation>OK/Cancel.</translation>
+        <translation>OK/Cancelar</translation>
     </message>
     <message>
         <source>Yes / No</source>
