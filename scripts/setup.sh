@@ -18,6 +18,8 @@ PACKAGES=(
     xvfb xauth xdotool xclip
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
+    # The language server's test drives Neovim 0.7 headless.
+    neovim
 )
 # Only the Windows build (windows-setup.sh) installs these.
 WINDOWS_PACKAGES=(
