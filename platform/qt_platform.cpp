@@ -92,12 +92,52 @@ QString RightToLeftReading(const QString &text)
     return kMark + marked;
 }
 
-// QMessageBox offers no alignment of its text; its label has carried this
-// name since Qt 4.
+// The box's text, in the label that has carried this name since Qt 4.
+QLabel *TextLabel(QMessageBox &box)
+{
+    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+}
+
+// QMessageBox offers no alignment of its text.
 void AlignTextRight(QMessageBox &box)
 {
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+    if (QLabel *label = TextLabel(box))
         label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+// copied is shown's stretch from position from on; shown is the prompt with
+// marks put in where a long word may wrap and a line reads right to left.
+// The copy keeps the prompt's own characters and what stands for a cut.
+QString AsInPrompt(const QString &copied, const QString &shown, qsizetype from,
+                   const QString &prompt)
+{
+    QString plain;
+    qsizetype inPrompt = 0;
+    for (qsizetype i = 0; i < shown.size() && i < from + copied.size(); ++i) {
+        const bool own = inPrompt < prompt.size() && shown[i] == prompt[inPrompt];
+        inPrompt += own;
+        const bool mark = !own && (shown[i] == QChar(0x200B) || shown[i] == QChar(0x200F));
+        if (i >= from && !mark)
+            plain += copied[i - from];
+    }
+    return plain;
+}
+
+// The label copies what it shows, marks and all: the user gets plain text.
+void CopyAsInPrompt(QMessageBox &box, const QString &prompt)
+{
+    const QLabel *label = TextLabel(box);
+    if (!label)
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &box, [=](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        if (!label->hasSelectedText() || copied.size() != label->selectedText().size())
+            return;
+        const QString plain = AsInPrompt(copied, label->text(), label->selectionStart(), prompt);
+        if (plain != copied)
+            clipboard->setText(plain, mode);
+    });
 }
 
 // A default button the box does not show falls back to the first.
@@ -151,6 +191,7 @@ MsgBoxResult QtPlatform::messageBox(const QString &prompt, std::int32_t style, c
     box.setTextFormat(Qt::PlainText);
     const QString text = rightToLeft ? RightToLeftReading(prompt) : prompt;
     box.setText(Breakable(text));
+    CopyAsInPrompt(box, prompt);
     // Qt offers the text only as the box's value, which readers seldom speak.
     box.setAccessibleDescription(text);
     box.setIcon(IconFor(style));

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -66,6 +67,8 @@ private slots:
     void messageBoxDismissed_data();
     void messageBoxDismissed();
     void messageBoxPlainText();
+    void copiedTextIsPlain_data();
+    void copiedTextIsPlain();
     void messageBoxKeyboard_data();
     void messageBoxKeyboard();
     void focusedButtonTakesKeys_data();
@@ -253,6 +256,52 @@ void TestQtDialogs::messageBoxPlainText()
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(labelFormat, Qt::PlainText);
     QCOMPARE(caption, title);
+}
+
+void TestQtDialogs::copiedTextIsPlain_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("from"); // in the label's text
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("copied");
+
+    const QString refusal = "Tasvorin cannot read this call: \"" + QString(60, u'x') +
+                            "\" is out of place (line 1, column 5).";
+    QTest::newRow("a refusal naming a long word") << refusal << 48 << 0 << -1 << refusal;
+    QTest::newRow("part of a long word, across a break")
+        << "x " + QString(80, u'a') << 0 << 30 << 10 << QString(9, u'a');
+    QTest::newRow("right-to-left reading") << "one\ntwo" << 0x100000 << 0 << -1 << "one\ntwo";
+}
+
+// The label marks where a long word may wrap and where a line reads right
+// to left; a copy of what it shows is the prompt's own text.
+void TestQtDialogs::copiedTextIsPlain()
+{
+    QFETCH(QString, prompt);
+    QFETCH(int, style);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, copied);
+
+    QGuiApplication::clipboard()->clear();
+    QString shown;
+    ModalDriver driver;
+    driver.onOpen([&](QDialog *dialog) {
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        shown = label->text();
+        label->setSelection(from, length < 0 ? int(shown.size()) : length);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseClick(ButtonsOnScreen(dialog).front(), Qt::LeftButton);
+    });
+
+    QtPlatform platform;
+    platform.messageBox(prompt, style, QStringLiteral("T"));
+
+    QVERIFY(driver.found);
+    QVERIFY(shown.contains(QChar(0x200B)) || shown.contains(QChar(0x200F)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void TestQtDialogs::messageBoxKeyboard_data()
