@@ -387,7 +387,8 @@ void TestLsp::diagnostics()
                        "  MsgBox (\"a\", vbYesNo)\r\n"
                        "  MsgBox \"a\", , , \"h.hlp\"\r\n"
                        "  If MsgBox(\"a\", vbYesNo) = vbCancel Then Exit Sub\r\n") +
-        "  MsgBox \"" + QString(1100, 'a') + "\"\r\nEnd Sub\r\n";
+        "  MsgBox \"" + QString(1100, 'a') + "\"\r\n" + "  MsgBox \"a\" & _\r\n" +
+        QStringLiteral("    \"b\" & _\r\n").repeated(25) + "    \"c\"\r\nEnd Sub\r\n";
     QTemporaryDir dir;
     QFile file(dir.filePath("Module1.bas"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -414,7 +415,7 @@ void TestLsp::diagnostics()
         rules << f["code"].toString();
     for (const char *rule : {"and-flags", "default-button", "unknown-constant", "flag-clash",
                              "parenthesized-arguments", "help-pair", "unreachable-answer",
-                             "prompt-length", "line-length"})
+                             "prompt-length", "line-length", "continuations"})
         QVERIFY2(rules.contains(rule), qPrintable(rules.join(", ")));
     Client client;
     client.initialize();
