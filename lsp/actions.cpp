@@ -160,10 +160,10 @@ QJsonArray CodeActions(const QString &uri, const Document &document, const Analy
         if (Overlaps(finding.range, range))
             actions.quickfix(analysis, finding);
     }
-    for (const ReadResult &read : analysis.calls()) {
-        if (read.description && Overlaps(read.spans.statement, range)) {
-            actions.rewrites(read);
-            actions.editInTasvorin(read);
+    for (const ReadResult *read : analysis.callsIn(range)) {
+        if (read->description) {
+            actions.rewrites(*read);
+            actions.editInTasvorin(*read);
         }
     }
     return actions.taken();

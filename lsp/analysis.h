@@ -1,5 +1,6 @@
 // What the server knows of a document's calls: what the checker finds in
-// each version, and every call read, once a hover or an action needs them.
+// each version, and the calls read, a procedure at a time as a hover or an
+// action needs them, so that a change costs no more than its procedure.
 #pragma once
 
 #include "document.h"
@@ -40,14 +41,27 @@ public:
 
     const std::u16string &code() const { return m_code; }
     const std::vector<Finding> &findings() const { return m_findings; }
-    const std::vector<ReadResult> &calls() const;
+    // The calls whose statements meet range, in order.
+    std::vector<const ReadResult *> callsIn(Span range) const;
     // The call whose statement holds offset, or null.
     const ReadResult *callAt(std::size_t offset) const;
 
 private:
+    // Up to the line after an End Sub, End Function or End Property: no
+    // statement goes on past it.
+    struct Chunk
+    {
+        Span span;
+        mutable std::optional<std::vector<ReadResult>> calls;
+    };
+
+    void divide();
+    const std::vector<ReadResult> &callsOf(const Chunk &chunk) const;
+    std::size_t chunkAt(std::size_t offset) const;
+
     std::u16string m_code; // the text with what is not code blanked
     std::vector<Finding> m_findings;
-    mutable std::optional<std::vector<ReadResult>> m_calls;
+    std::vector<Chunk> m_chunks;
 };
 
 } // namespace tasvorin::lsp

@@ -85,9 +85,9 @@ std::vector<TextEdit> UnknownConstant(const Analysis &analysis, const Finding &f
 
 std::vector<TextEdit> ParenthesizedArguments(const Analysis &analysis, const Finding &finding)
 {
-    for (const ReadResult &read : analysis.calls()) {
-        if (read.spans.open && read.spans.close && read.spans.open->begin == finding.range.begin)
-            return {{*read.spans.open, u""}, {*read.spans.close, u""}};
+    for (const ReadResult *read : analysis.callsIn(finding.call)) {
+        if (read->spans.open && read->spans.close && read->spans.open->begin == finding.range.begin)
+            return {{*read->spans.open, u""}, {*read->spans.close, u""}};
     }
     return {};
 }

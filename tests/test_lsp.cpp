@@ -297,6 +297,7 @@ private slots:
     void hover();
     void plainHover();
     void hoverOutsideCalls();
+    void hoverInEachProcedure();
     void utf16Positions();
     void dialect_data();
     void dialect();
@@ -628,6 +629,25 @@ void TestLsp::hoverOutsideCalls()
                             {{"textDocument", QJsonObject{{"uri", "file:///not/open.bas"}}},
                              {"position", Position(0, 2)}}),
              QJsonValue::Null);
+    QCOMPARE(client.finish(), 0);
+}
+
+// Calls are read a procedure at a time; each is found in its own.
+void TestLsp::hoverInEachProcedure()
+{
+    Client client;
+    client.initialize();
+    client.open("MsgBox \"Top\", , \"0\"\n"
+                "Sub A()\n  MsgBox \"a\", , \"1\"\nEnd Sub\n"
+                "MsgBox \"b\", , \"2\"\n"
+                "Function B()\n  MsgBox \"c\", , \"3\"\n  end   function ' done\n"
+                "Property Get C()\n  MsgBox \"d\", _\nvbOKOnly, \"4\"\nEnd Property\n");
+    const QList<std::pair<int, QString>> titles{{0, "0"}, {2, "1"}, {4, "2"},
+                                                {6, "3"}, {9, "4"}, {10, "4"}};
+    for (const auto &[line, title] : titles) {
+        const QString value = QJsonValue(client.hover(line, 3))["contents"]["value"].toString();
+        QVERIFY2(value.contains("**Title:** " + title), qPrintable(value));
+    }
     QCOMPARE(client.finish(), 0);
 }
 
