@@ -403,7 +403,7 @@ Reply Server::executeCommand(const QJsonObject &params)
     if (params.value(QLatin1StringView("command")).toString() != QLatin1StringView(kEditCommand))
         return Failure(kInvalidParams, QStringLiteral("no such command"));
     const QJsonObject where =
-        params.value(QLatin1StringView("arguments")).toArray().first().toObject();
+        params.value(QLatin1StringView("arguments")).toArray().at(0).toObject();
     const QString uri = where.value(QLatin1StringView("uri")).toString();
     const auto open = m_documents.find(uri);
     if (open == m_documents.end())

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kParseError = -32700;
 constexpr int kMethodNotFound = -32601;
+constexpr int kInvalidParams = -32602;
 constexpr int kServerNotInitialized = -32002;
 constexpr int kRequestFailed = -32803;
 // Only a server that hangs comes near it.
@@ -885,6 +886,14 @@ void TestLsp::hygiene_data()
         << QByteArray("Content-Type: text/plain\r\n\r\n") << QJsonValue(QJsonValue::Undefined) << 0;
     QTest::newRow("a length that is no number")
         << QByteArray("Content-Length: many\r\n\r\n") << QJsonValue(QJsonValue::Undefined) << 0;
+    QTest::newRow("a command without its arguments")
+        << Framed(R"({"jsonrpc":"2.0","id":44,"method":"workspace/executeCommand",)"
+                  R"("params":{"command":"tasvorin.edit"}})")
+        << QJsonValue(44) << kInvalidParams;
+    QTest::newRow("an unknown command")
+        << Framed(R"({"jsonrpc":"2.0","id":45,"method":"workspace/executeCommand",)"
+                  R"("params":{"command":"rm","arguments":[]}})")
+        << QJsonValue(45) << kInvalidParams;
     QTest::newRow("a body that is not UTF-8")
         << Framed("{\"jsonrpc\":\"2.0\",\"id\":43,\"method\":\"x\xff\xfe\"}") << QJsonValue(43)
         << kParseError;
