@@ -721,7 +721,10 @@ GeneratedStatement BuildStatement(DialogDescription description, const CodeStyle
                 if (!keptCode)
                     a.text = &more.helpFile;
                 // Without a context the help file is the last argument.
+                // The reader keeps a help topic's code as the Param it is.
                 const std::u16string *context = kept(Argument::Context);
+                if (!context)
+                    context = kept(Argument::Param);
                 if (context || more.context) {
                     optionals.push_back(std::move(a));
                     Optional navigator;

@@ -120,23 +120,26 @@ private:
         return chain;
     }
 
-    // The code as written, on one line: a continuation and the blanks
-    // around it become one space.
+    // The code as written, on one line: where it went on to the next, what
+    // stood between its tokens (a continuation, a comment, the indent) is
+    // one blank, or none where none stood before.
     std::u16string OneLine(Span span) const
     {
         const std::u16string_view code = Spelling(span);
         std::u16string line;
         line.reserve(code.size());
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            if (!IsBreak(code[i])) {
-                line += code[i];
+        Lexer lexer(code);
+        std::size_t previous = 0;
+        for (Token t = lexer.Next(); t.kind != Tok::End; t = lexer.Next()) {
+            if (t.kind == Tok::LineEnd)
                 continue;
-            }
-            while (!line.empty() && (IsBlank(line.back()) || line.back() == u'_'))
-                line.pop_back();
-            while (i + 1 < code.size() && (IsBreak(code[i + 1]) || IsBlank(code[i + 1])))
-                ++i;
-            line += u' ';
+            const std::u16string_view gap = code.substr(previous, t.begin - previous);
+            if (std::none_of(gap.begin(), gap.end(), IsBreak))
+                line += gap;
+            else if (!line.empty() && !gap.empty() && IsBlank(gap.front()))
+                line += u' ';
+            line += code.substr(t.begin, t.end - t.begin);
+            previous = t.end;
         }
         return line;
     }
@@ -434,6 +437,50 @@ private:
         }
     }
 
+    // A hole that is a constant's name or a character code, as {vbCrLf} or
+    // {ChrW(10)}: the characters it stands for, as outside the string.
+    std::optional<Piece> HoleCharacters(Span hole)
+    {
+        const std::u16string_view code = Spelling(hole);
+        Lexer lexer(code);
+        std::vector<Token> tokens;
+        for (Token t = lexer.Next(); t.kind != Tok::End && tokens.size() < 8; t = lexer.Next())
+            tokens.push_back(t);
+        const auto spelled = [&](const Token &t) { return code.substr(t.begin, t.end - t.begin); };
+        Chain chain;
+        std::size_t i = 0;
+        for (; i < tokens.size() && tokens[i].kind == Tok::Name; i += 2) {
+            chain.push_back(spelled(tokens[i]));
+            if (i + 1 >= tokens.size() || tokens[i + 1].kind != Tok::Dot)
+                break;
+        }
+        const std::optional<Known> known = chain.empty() ? std::nullopt : Lookup(chain);
+        if (!known)
+            return std::nullopt;
+        Piece piece;
+        piece.kind = Piece::Kind::Chars;
+        if (known->meaning == Meaning::Text && i + 1 == tokens.size()) {
+            m_textNamed = true;
+            piece.text = known->text;
+            return piece;
+        }
+        const bool code4 = tokens.size() == 4 && i == 0 && tokens[1].kind == Tok::Open &&
+                           tokens[2].kind == Tok::Number && tokens[3].kind == Tok::Close;
+        if (!code4 || (known->meaning != Meaning::Chr && known->meaning != Meaning::ChrW))
+            return std::nullopt;
+        std::int64_t value = 0;
+        for (const char16_t c : spelled(tokens[2])) {
+            if (!IsDigit(c) || value > 0xFFFF)
+                return std::nullopt;
+            value = value * 10 + (c - u'0');
+        }
+        if (value > (known->meaning == Meaning::Chr ? 0x7F : 0xFFFF))
+            return std::nullopt;
+        m_textNumber = m_textNumber || HasName(char16_t(value));
+        piece.owned.assign(1, char16_t(value));
+        return piece;
+    }
+
     // $"a {x} b": its literal runs decoded, its holes code pieces.
     void FlattenInterpolated(const Node &node, std::vector<Piece> &pieces)
     {
@@ -472,10 +519,18 @@ private:
                     else if (!quoted && h == u'}' && depth-- == 0)
                         break;
                 }
-                flush();
                 const std::size_t begin = node.token.begin + 2 + i + 1;
-                AddCode(pieces, Span{begin, node.token.begin + 2 + end});
+                const Span hole{begin, node.token.begin + 2 + end};
                 i = end;
+                if (hole.end == hole.begin) {
+                    literal.owned += u"{}";
+                    continue;
+                }
+                flush();
+                if (std::optional<Piece> characters = HoleCharacters(hole))
+                    pieces.push_back(std::move(*characters));
+                else
+                    AddCode(pieces, hole);
             } else {
                 literal.owned += c;
             }

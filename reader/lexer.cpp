@@ -113,10 +113,15 @@ Token Lexer::Next()
             ScanNumber();
             return Finish(token, Tok::Number);
         }
-        if (IsQuote(c))
-            return Finish(token, ScanString(token));
-        if (c == u'$' && m_pos + 1 < m_text.size() && IsQuote(m_text[m_pos + 1]))
-            return Finish(token, ScanInterpolated(token));
+        // The scans set the token's flags, so they run before Finish copies it.
+        if (IsQuote(c)) {
+            const Tok kind = ScanString(token);
+            return Finish(token, kind);
+        }
+        if (c == u'$' && m_pos + 1 < m_text.size() && IsQuote(m_text[m_pos + 1])) {
+            const Tok kind = ScanInterpolated(token);
+            return Finish(token, kind);
+        }
         if (c == u'#' && ScanDate())
             return Finish(token, Tok::Date);
         if (c == u'[') {
@@ -190,11 +195,16 @@ void Lexer::ScanName()
 // [Name]: a name that may be a keyword or hold blanks; none without its ].
 void Lexer::ScanBracketed()
 {
+    // A line of [s without ]s is scanned once, not once for each.
+    if (m_pos < m_noBracketBefore)
+        return;
     std::size_t i = m_pos + 1;
     while (i < m_text.size() && m_text[i] != u']' && !IsBreak(m_text[i]))
         ++i;
     if (i < m_text.size() && m_text[i] == u']' && i > m_pos + 1)
         m_pos = i + 1;
+    else if (i == m_text.size() || m_text[i] != u']')
+        m_noBracketBefore = i;
 }
 
 // #1/2/2003# or #12:30 PM#: a # on its own, as in Print #1, is not one.

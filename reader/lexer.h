@@ -38,6 +38,12 @@ constexpr bool IsAsciiLetter(char16_t c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// The quotes VB.NET reads as ", beside " itself.
+constexpr bool IsOtherQuote(char16_t c)
+{
+    return c == u'\u201C' || c == u'\u201D' || c == u'\uFF02';
+}
+
 // Letters outside ASCII may name things too; punctuation such as typographic
 // quotes (U+2000 to U+206F) and blanks may not.
 constexpr bool IsNameUnit(char16_t c)
@@ -45,18 +51,12 @@ constexpr bool IsNameUnit(char16_t c)
     if (c < 0x80)
         return IsAsciiLetter(c) || IsDigit(c) || c == u'_';
     return !IsBlank(c) && !(c >= 0x2000 && c <= 0x206F) && c != 0x3000 && c != 0x00AB &&
-           c != 0x00BB;
+           c != 0x00BB && !IsOtherQuote(c);
 }
 
 constexpr bool IsNameStart(char16_t c)
 {
     return IsNameUnit(c) && !IsDigit(c);
-}
-
-// The quotes VB.NET reads as ", beside " itself.
-constexpr bool IsOtherQuote(char16_t c)
-{
-    return c == u'\u201C' || c == u'\u201D' || c == u'\uFF02';
 }
 
 // The language ignores case in names; every name the reader knows is ASCII.
@@ -164,6 +164,7 @@ private:
     std::size_t m_pos = 0;
     int m_line = 1;
     std::size_t m_lineStart = 0;
+    std::size_t m_noBracketBefore = 0; // no ] stands between here and there
 };
 
 // A literal's body, its doubled quotes made single; with otherQuotes, any

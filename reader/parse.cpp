@@ -691,7 +691,9 @@ private:
                     const std::size_t place = list.commas.empty()
                                                   ? (list.open ? list.open->end : token().begin)
                                                   : list.commas.back().end;
-                    argument.span = Span{place, std::max(place, token().begin)};
+                    // The blanks up to the next comma or parenthesis are its place.
+                    const bool between = token().kind == Tok::Comma || token().kind == Tok::Close;
+                    argument.span = Span{place, between ? std::max(place, token().begin) : place};
                 } else {
                     argument.value = Expression(depth);
                     argument.span = At(*argument.value).span;

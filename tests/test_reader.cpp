@@ -728,6 +728,13 @@ void TestReader::codePieces_data()
         {"", "Saved {count} files.", "", "", ""});
     row("an interpolated string's escapes", R"(MsgBox($"{{x}} ""{y}"""))",
         {"", R"({{x}} "{y}")", "", "", ""});
+    row("an interpolated string's constants", R"(MsgBox($"a{vbCrLf}b{ChrW(9)}c"))",
+        {"", "a\r", "b\tc", "", ""}, false);
+    row("an interpolated string's empty hole", R"(MsgBox($"a{}b"))", {"", "a{}b", "", "", ""},
+        false);
+    row("a comment inside a continued piece", "MsgBox(String.Format(\"{0}\", ' n\n    n))",
+        {"", R"({String.Format("{0}", n)})", "", "", ""});
+    row("a bang continued", "MsgBox rs!_\nName", {"", "{rs!Name}", "", "", ""});
     row("a continued piece on one line", "MsgBox Format(x, _\n        \"0.00\")",
         {"", R"({Format(x, "0.00")})", "", "", ""});
     row("arithmetic is one piece", R"(MsgBox "Total: " & a + b)",
@@ -1007,6 +1014,9 @@ void TestReader::spans_data()
         << "    MsgBox \"Saved.\", , \"New\": Unload Me ' done"
         << QStringList{"\"Saved.\"", "", "\"New\"", "", ""} << QList<int>{11, 20, 23, 28, 28}
         << "MsgBox \"Saved.\", , \"New\"";
+    QTest::newRow("a comma before a comment")
+        << "MsgBox \"Right\", 'note" << QStringList{"\"Right\"", "", "", "", ""}
+        << QList<int>{7, 15, 15, 15, 15} << "MsgBox \"Right\",";
     QTest::newRow("named arguments in another order")
         << "x = MsgBox(Title:=\"T\", Prompt:=\"P\")" << QStringList{"\"P\"", "", "\"T\"", "", ""}
         << QList<int>{31, 34, 18, 34, 34} << "x = MsgBox(Title:=\"T\", Prompt:=\"P\")";

@@ -904,6 +904,16 @@ void TestStatement::keptArguments_data()
         d.more.yPos = 100;
         d.more.kept = {Kept(Argument::XPos, "Me.Left")};
     }) << vb6 << R"(InputBox("P","T", , Me.Left, 100))";
+    QTest::newRow("MessageBox.Show's help topic")
+        << Box([](auto &d) {
+               d.more.function = BoxFunction::MessageBoxShow;
+               d.more.helpFile = u"app.chm";
+               d.more.kept = {Kept(Argument::Param, "nTopic")};
+           })
+        << net
+        << "MessageBox.Show(\"P\",\"T\", MessageBoxButtons.OK, MessageBoxIcon.None, "
+           "MessageBoxDefaultButton.Button1, CType(0, MessageBoxOptions),\"app.chm\", "
+           "HelpNavigator.TopicId, nTopic)";
     QTest::newRow("y kept alone") << input([](auto &d) {
         d.more.kept = {Kept(Argument::YPos, "nTop")};
     }) << vb6 << R"(InputBox("P","T", , , nTop))";
