@@ -267,8 +267,8 @@ void TestEditorHandoff::inputFillsTheForm_data()
 
     QTest::newRow("a call the reader refuses")
         << QByteArray("x = MsgBox(\"Hello\", 1.5)") << kStartLine
-        << QStringLiteral("Tasvorin cannot read this call: the style uses \"1.5\", which is not a "
-                          "whole number Tasvorin reads (line 1, column 21).")
+        << QStringLiteral("Tasvorin cannot read this call: \"1.5\", given for the style, is not a "
+                          "whole number written in digits, &H or &O (line 1, column 21).")
         << 48;
     // Of two calls the first is read; the note under the form says so.
     QTest::newRow("two calls") << QByteArray("x = MsgBox(\"One\")\ny = MsgBox(\"Two\")")

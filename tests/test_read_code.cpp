@@ -228,22 +228,101 @@ void TestReadCode::refusalLeavesTheForm_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a style that is no whole number")
-        << R"(If MsgBox("Delete?", 1.5, "Files") = vbYes Then)"
-        << "Tasvorin cannot read this call: the style uses \"1.5\", which is not a whole number "
-           "Tasvorin reads (line 1, column 22).";
     QTest::newRow("a clipboard without text")
         << QString() << "Tasvorin cannot read the clipboard: it holds no text.";
-    QTest::newRow("text without a call")
-        << "Dim x"
-        << "Tasvorin cannot read this call: there is no call of MsgBox, InputBox, Popup, "
-           "MessageBox.Show or Application.InputBox in the text (line 1, column 1).";
     QTest::newRow("a line break in the variable's name")
         << QString::fromUtf16(u"ans\u0085wer = MsgBox(\"Hi\")")
         << "Tasvorin cannot read this call: the name of its variable holds a line break.";
-    QTest::newRow("an unterminated string on the second line")
-        << "' ask\nx = InputBox(\"Name?)"
-        << "Tasvorin cannot read this call: a string has no closing quote (line 2, column 14).";
+
+    // Every refusal of the reader, each in its sentence; the nouns of the
+    // arguments, singular and plural, fit each sentence they stand in.
+    const QString cannot = QStringLiteral("Tasvorin cannot read this call: ");
+    const struct
+    {
+        const char *name;
+        QString clipboard;
+        const char *sentence;
+    } refusals[] = {
+        {"text without a call", "Dim x",
+         "there is no call of MsgBox, InputBox, Popup, MessageBox.Show or Application.InputBox "
+         "in the text (line 1, column 1)."},
+        {"an unterminated string on the second line", "' ask\nx = InputBox(\"Name?)",
+         "a string has no closing quote (line 2, column 14)."},
+        {"the text ends inside the call", R"(x = MsgBox("a")",
+         "the text ends inside the call; copy the whole call (line 1, column 15)."},
+        {"the line ends inside the call", "x = MsgBox(\"a\"\nvbYesNo)",
+         "the line ends inside the call; end it with \" _\" to go on with the call on the next "
+         "line (line 1, column 15)."},
+        {"two strings side by side", R"(MsgBox "a" "b")",
+         "\"\"b\"\" is out of place (line 1, column 12)."},
+        {"no prompt", R"(x = MsgBox(Title:="x"))",
+         "the call has no prompt; give the text the dialog is to show (line 1, column 5)."},
+        {"no parentheses in an expression", R"(x = MsgBox "a")",
+         "\"MsgBox\" needs its arguments in parentheses here (line 1, column 12)."},
+        {"a long unknown argument name",
+         R"(MsgBox(Prompt:="a", TheColourOfTheBoxAndOfItsButtons:=3))",
+         "MsgBox has no argument named TheColourOfTheBoxAndOfItsButtons (line 1, column 21)."},
+        {"a positional argument after a named one", R"(MsgBox(Prompt:="a", vbYesNo))",
+         "an argument without a name follows a named one; name it too, or move it before the "
+         "named ones (line 1, column 21)."},
+        {"too many arguments", R"(MsgBox("a", , "T", , , "x"))",
+         "MsgBox takes at most 5 arguments (line 1, column 24)."},
+        {"the title given twice", R"(MsgBox("a", Title:="x", Title:="y"))",
+         "the call gives the title twice (line 1, column 25)."},
+        {"the buttons given twice",
+         R"(MessageBox.Show("a", "T", MessageBoxButtons.OK, buttons:=MessageBoxButtons.OK))",
+         "the call gives the buttons twice (line 1, column 49)."},
+        {"parentheses nested too deep",
+         "MsgBox " + QString(100, u'(') + "\"a\"" + QString(100, u')'),
+         "the parentheses nest deeper than 64 levels (line 1, column 72)."},
+        {"a sum past a Long", R"(MsgBox "a", 2147483647 + 1)",
+         "the value given for the style is outside a Long's range, -2147483648 to 2147483647 "
+         "(line 1, column 13)."},
+        {"a style that is no whole number", R"(If MsgBox("Delete?", 1.5, "Files") = vbYes Then)",
+         "\"1.5\", given for the style, is not a whole number written in digits, &H or &O "
+         "(line 1, column 22)."},
+        {"options that are no whole number", R"(MessageBox.Show("a", "T", , , , 1.5))",
+         "\"1.5\", given for the options, is not a whole number written in digits, &H or &O "
+         "(line 1, column 33)."},
+        {"a number past 32 bits", R"(MsgBox "a", 99999999999)",
+         "\"99999999999\", given for the style, is too large for a Long (line 1, column 13)."},
+        {"a short hexadecimal", R"(InputBox("a", , , &H8000))",
+         "\"&H8000\", given for the x position, is read by VB6 as a negative Integer and by "
+         "VB.NET as a positive number; end it with & to make it a Long in both (line 1, column "
+         "19)."},
+        {"a help file alone", R"(MsgBox "a", , , "help.chm")",
+         "the help file comes without a context number; give both or neither (line 1, column "
+         "17)."},
+        {"a context alone", R"(InputBox("a", Context:=5))",
+         "the context number comes without a help file; give both or neither (line 1, column "
+         "24)."},
+        {"a negative style", R"(MsgBox("a", -1))", "the style -1 is negative (line 1, column 13)."},
+        {"unknown flags", R"(MsgBox "a", 8192 + vbYesNo)",
+         "the style 8196 holds 8192, which Tasvorin knows no constant for (line 1, column 13)."},
+        {"no such button set", R"(MsgBox("a", 6))",
+         "the button code 6 is not one of the six button sets Tasvorin offers, whose codes are "
+         "0 to 5 (line 1, column 13)."},
+        {"no such icon", R"(MsgBox("a", 80))",
+         "the icon code 80 is not one of the four icons Tasvorin offers, whose codes are 16, 32, "
+         "48 and 64 (line 1, column 13)."},
+        {"a default button the box lacks", R"(MsgBox "a", vbYesNo + vbDefaultButton3)",
+         "the default button is button 3, but the box has no button 3 (line 1, column 13)."},
+        {"negative seconds", R"(WshShell.Popup "a", -5)",
+         "the seconds to wait, -5, are negative; give 0 for a box that waits for a button "
+         "(line 1, column 21)."},
+        {"a Type Excel does not know", R"(x = Application.InputBox("a", Type:=32))",
+         "the type 32 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types "
+         "Application.InputBox knows (line 1, column 37)."},
+        {"an icon for the buttons", R"(MessageBox.Show("a", "T", MessageBoxIcon.Question))",
+         "the value given for the buttons is not of the enumeration that argument takes (line 1, "
+         "column 27)."},
+        {"another help navigator",
+         R"(MessageBox.Show("a", "T", , , , , "h.chm", HelpNavigator.Index, 5))",
+         "the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads (line 1, "
+         "column 44)."},
+    };
+    for (const auto &refusal : refusals)
+        QTest::newRow(refusal.name) << refusal.clipboard << cannot + refusal.sentence;
 }
 
 void TestReadCode::refusalLeavesTheForm()

@@ -526,13 +526,29 @@ void TestTranslations::readingCodeSaysItInLanguage_data()
     QTest::newRow("de, argument refused")
         << "de"
         << R"(x = MsgBox("Hi", 1.5))"
-        << "Tasvorin kann diesen Aufruf nicht lesen: Der Stil verwendet „1.5“, keine ganze Zahl, "
-           "die Tasvorin liest (Zeile 1, Spalte 18).";
+        << "Tasvorin kann diesen Aufruf nicht lesen: Der Stil hat den Wert „1.5“, der keine mit "
+           "Ziffern, &H oder &O geschriebene ganze Zahl ist (Zeile 1, Spalte 18).";
     QTest::newRow("fr, argument refused")
         << "fr"
         << R"(x = MsgBox("Hi", 1.5))"
-        << "Tasvorin ne peut pas lire cet appel : le style utilise « 1.5 », qui n'est pas un "
-           "nombre entier que Tasvorin lit (ligne 1, colonne 18).";
+        << "Tasvorin ne peut pas lire cet appel : « 1.5 », donné pour le style, n'est pas un "
+           "nombre entier écrit en chiffres, avec &H ou avec &O (ligne 1, colonne 18).";
+    QTest::newRow("ja, argument refused")
+        << "ja"
+        << R"(x = MsgBox("Hi", 1.5))"
+        << "Tasvorin はこの呼び出しを読み込めません: スタイルに指定された「1.5」は、数字、&H、&O "
+           "で書かれた整数ではありません (1 行、18 列)。";
+    // Plural in English, the buttons are a set in the catalogs' nouns.
+    QTest::newRow("es, buttons given twice")
+        << "es"
+        << R"(MessageBox.Show("a", "T", MessageBoxButtons.OK, buttons:=MessageBoxButtons.OK))"
+        << "Tasvorin no puede leer esta llamada: el conjunto de botones aparece dos veces en la "
+           "llamada (línea 1, columna 49).";
+    QTest::newRow("pt_BR, buttons of another enumeration")
+        << "pt_BR"
+        << R"(MessageBox.Show("a", "T", MessageBoxIcon.Question))"
+        << "O Tasvorin não pode ler esta chamada: o valor dado para o conjunto de botões não "
+           "pertence à enumeração que esse argumento aceita (linha 1, coluna 27).";
     QTest::newRow("de, no text") << "de" << QString()
                                  << "Tasvorin kann die Zwischenablage nicht lesen: Sie enthält "
                                     "keinen Text.";

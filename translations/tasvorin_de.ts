@@ -54,20 +54,20 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
         <translation>Einer Zeichenfolge fehlt das schließende Anführungszeichen</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>Der Text endet mitten im Aufruf</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>Der Text endet mitten im Aufruf; kopieren Sie den ganzen Aufruf</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>Die Zeile endet mitten im Aufruf</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>Die Zeile endet mitten im Aufruf; beenden Sie sie mit „ _“, um den Aufruf in der nächsten Zeile fortzusetzen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>„%1“ steht an falscher Stelle</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>Dem Aufruf fehlt der Prompt</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>Dem Aufruf fehlt der Prompt; geben Sie den Text an, den das Dialogfeld zeigen soll</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,79 +78,79 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
         <translation>%1 hat kein Argument namens %2</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>Auf ein benanntes Argument folgt eines ohne Namen</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>Auf ein benanntes Argument folgt eines ohne Namen; benennen Sie es auch oder stellen Sie es vor die benannten</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 nimmt höchstens %2 Argumente an</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1 ist zweimal angegeben</translation>
+        <source>the call gives %1 twice</source>
+        <translation>%1 steht zweimal im Aufruf</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1 passt nicht in einen Long</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>%1 hat einen Wert außerhalb des Bereichs eines Long, -2147483648 bis 2147483647</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>Die Klammern sind tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1 verwendet „%2“, keine ganze Zahl, die Tasvorin liest</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>%1 hat den Wert „%2“, der keine mit Ziffern, &amp;H oder &amp;O geschriebene ganze Zahl ist</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1 verwendet „%2“, was nicht in einen Long passt</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>%1 hat den Wert „%2“, der für einen Long zu groß ist</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1 verwendet „%2“, was VB6 und VB.NET verschieden lesen; hängen Sie &amp; an, damit es ein Long wird</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>%1 hat den Wert „%2“, den VB6 als negativen Integer und VB.NET als positive Zahl liest; hängen Sie &amp; an, damit er in beiden ein Long ist</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>Die Hilfedatei ist ohne Kontextnummer angegeben</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>Die Hilfedatei ist ohne Kontextnummer angegeben; geben Sie beide an oder keine</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>Die Kontextnummer ist ohne Hilfedatei angegeben</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>Die Kontextnummer ist ohne Hilfedatei angegeben; geben Sie beide an oder keine</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>Der Stil %1 ist negativ</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>Der Stil %1 enthält Flags, die Tasvorin nicht kennt (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>Der Stil %1 enthält %2, wofür Tasvorin keine Konstante kennt</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>Der Schaltflächencode %1 des Stils ist keine Schaltflächengruppe von MsgBox</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>Der Schaltflächencode %1 ist keine der sechs Schaltflächengruppen, die Tasvorin bietet; ihre Codes sind 0 bis 5</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>Der Symbolcode %1 des Stils ist kein Symbol von MsgBox</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>Der Symbolcode %1 ist keines der vier Symbole, die Tasvorin bietet; ihre Codes sind 16, 32, 48 und 64</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>Der Stil macht Schaltfläche %1 zur Standardschaltfläche, das Feld zeigt aber %2</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>Die Standardschaltfläche ist Schaltfläche %1, das Feld hat aber keine Schaltfläche %1</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>Die Wartezeit in Sekunden, %1, ist negativ</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>Die Wartezeit in Sekunden, %1, ist negativ; geben Sie 0 an, damit das Feld auf eine Schaltfläche wartet</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>Der Typ %1 ist keine Summe der Typen, die Application.InputBox kennt</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>Der Typ %1 ist weder 0 noch eine Summe aus 1, 2, 4, 8, 16 und 64, den Typen, die Application.InputBox kennt</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1 enthält einen Wert einer anderen Enumeration</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>%1 hat einen Wert, der nicht zur Enumeration dieses Arguments gehört</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
         <translation>Der Hilfenavigator ist nicht HelpNavigator.TopicId, der einzige, den Tasvorin liest</translation>
     </message>
     <message>

@@ -54,20 +54,20 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
         <translation>una cadena no tiene comillas de cierre</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>el texto termina dentro de la llamada</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>el texto termina dentro de la llamada; copie la llamada completa</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>la línea termina dentro de la llamada</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>la línea termina dentro de la llamada; termínela con « _» para seguir con la llamada en la línea siguiente</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>«%1» está fuera de lugar</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>la llamada no tiene mensaje</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>la llamada no tiene mensaje; indique el texto que debe mostrar el cuadro de diálogo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,79 +78,79 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
         <translation>%1 no tiene ningún argumento llamado %2</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>un argumento sin nombre sigue a uno con nombre</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>un argumento sin nombre sigue a uno con nombre; póngale nombre también o colóquelo antes de los que tienen nombre</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 admite como máximo %2 argumentos</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1 aparece dos veces</translation>
+        <source>the call gives %1 twice</source>
+        <translation>%1 aparece dos veces en la llamada</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1 no cabe en un Long</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>el valor dado para %1 queda fuera del rango de un Long, de -2147483648 a 2147483647</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>los paréntesis se anidan en más de %1 niveles</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1 usa «%2», que no es un número entero que Tasvorin lea</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>«%2», dado para %1, no es un número entero escrito con cifras, &amp;H o &amp;O</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1 usa «%2», que no cabe en un Long</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>«%2», dado para %1, es demasiado grande para un Long</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1 usa «%2», que VB6 y VB.NET leen de forma distinta; añada &amp; para que sea un Long</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>«%2», dado para %1, lo lee VB6 como un Integer negativo y VB.NET como un número positivo; termínelo con &amp; para que sea un Long en ambos</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>el archivo de ayuda viene sin número de contexto</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>el archivo de ayuda viene sin número de contexto; indique los dos o ninguno</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>el número de contexto viene sin archivo de ayuda</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>el número de contexto viene sin archivo de ayuda; indique los dos o ninguno</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>el estilo %1 es negativo</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>el estilo %1 contiene indicadores que Tasvorin no conoce (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>el estilo %1 contiene %2, valor para el que Tasvorin no conoce ninguna constante</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>el código de botones %1 del estilo no es un conjunto de botones de MsgBox</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>el código de botones %1 no es ninguno de los seis conjuntos de botones que ofrece Tasvorin, cuyos códigos van de 0 a 5</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>el código de icono %1 del estilo no es un icono de MsgBox</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>el código de icono %1 no es ninguno de los cuatro iconos que ofrece Tasvorin, cuyos códigos son 16, 32, 48 y 64</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>el estilo hace predeterminado el botón %1, pero el cuadro muestra %2</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>el botón predeterminado es el botón %1, pero el cuadro no tiene botón %1</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>los segundos de espera, %1, son negativos</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>los segundos de espera, %1, son negativos; indique 0 para un cuadro que espere a que se pulse un botón</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>el tipo %1 no es una suma de los tipos que conoce Application.InputBox</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>el tipo %1 no es 0 ni una suma de 1, 2, 4, 8, 16 y 64, los tipos que conoce Application.InputBox</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1 contiene un valor de otra enumeración</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>el valor dado para %1 no pertenece a la enumeración que admite ese argumento</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
         <translation>el navegador de ayuda no es HelpNavigator.TopicId, el único que lee Tasvorin</translation>
     </message>
     <message>

@@ -54,20 +54,20 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
         <translation>une chaîne n&apos;a pas de guillemet fermant</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>le texte se termine au milieu de l&apos;appel</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>le texte se termine au milieu de l&apos;appel ; copiez l&apos;appel en entier</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>la ligne se termine au milieu de l&apos;appel</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>la ligne se termine au milieu de l&apos;appel ; terminez-la par « _ » pour continuer l&apos;appel à la ligne suivante</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>« %1 » n&apos;est pas à sa place</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>l&apos;appel n&apos;a pas de message</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>l&apos;appel n&apos;a pas de message ; donnez le texte que la boîte de dialogue doit afficher</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,79 +78,79 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
         <translation>%1 n&apos;a pas d&apos;argument nommé %2</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>un argument sans nom suit un argument nommé</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>un argument sans nom suit un argument nommé ; nommez-le aussi, ou placez-le avant les arguments nommés</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 accepte au plus %2 arguments</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1 figure deux fois</translation>
+        <source>the call gives %1 twice</source>
+        <translation>%1 figure deux fois dans l&apos;appel</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1 ne tient pas dans un Long</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>la valeur donnée pour %1 sort de la plage d&apos;un Long, de -2147483648 à 2147483647</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>les parenthèses sont imbriquées sur plus de %1 niveaux</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1 utilise « %2 », qui n&apos;est pas un nombre entier que Tasvorin lit</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>« %2 », donné pour %1, n&apos;est pas un nombre entier écrit en chiffres, avec &amp;H ou avec &amp;O</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1 utilise « %2 », qui ne tient pas dans un Long</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>« %2 », donné pour %1, est trop grand pour un Long</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1 utilise « %2 », que VB6 et VB.NET lisent différemment ; ajoutez &amp; pour en faire un Long</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>« %2 », donné pour %1, est lu par VB6 comme un Integer négatif et par VB.NET comme un nombre positif ; terminez-le par &amp; pour en faire un Long dans les deux</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>le fichier d&apos;aide est donné sans numéro de contexte</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>le fichier d&apos;aide est donné sans numéro de contexte ; donnez les deux ou aucun</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>le numéro de contexte est donné sans fichier d&apos;aide</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>le numéro de contexte est donné sans fichier d&apos;aide ; donnez les deux ou aucun</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>le style %1 est négatif</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>le style %1 contient des indicateurs que Tasvorin ne connaît pas (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>le style %1 contient %2, valeur pour laquelle Tasvorin ne connaît aucune constante</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>le code de boutons %1 du style n&apos;est pas un jeu de boutons de MsgBox</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>le code de boutons %1 n&apos;est aucun des six jeux de boutons que propose Tasvorin, dont les codes vont de 0 à 5</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>le code d&apos;icône %1 du style n&apos;est pas une icône de MsgBox</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>le code d&apos;icône %1 n&apos;est aucune des quatre icônes que propose Tasvorin, dont les codes sont 16, 32, 48 et 64</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>le style fait du bouton %1 le bouton par défaut, mais la boîte en affiche %2</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>le bouton par défaut est le bouton %1, mais la boîte n&apos;a pas de bouton %1</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>le délai en secondes, %1, est négatif</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>le délai en secondes, %1, est négatif ; indiquez 0 pour une boîte qui attend un bouton</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>le type %1 n&apos;est pas une somme des types que connaît Application.InputBox</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>le type %1 n&apos;est ni 0 ni une somme de 1, 2, 4, 8, 16 et 64, les types que connaît Application.InputBox</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1 contient une valeur d&apos;une autre énumération</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>la valeur donnée pour %1 n&apos;appartient pas à l&apos;énumération que prend cet argument</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
         <translation>le navigateur d&apos;aide n&apos;est pas HelpNavigator.TopicId, le seul que Tasvorin lit</translation>
     </message>
     <message>

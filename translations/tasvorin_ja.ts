@@ -54,20 +54,20 @@ Example, in Vim: select the lines with V, press : and type
         <translation>文字列に閉じる引用符がありません</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>呼び出しの途中でテキストが終わっています</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>呼び出しの途中でテキストが終わっています。呼び出し全体をコピーしてください</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>呼び出しの途中で行が終わっています</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>呼び出しの途中で行が終わっています。次の行に呼び出しを続けるには、行末に「 _」を付けてください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>「%1」の位置が正しくありません</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>呼び出しにプロンプトがありません</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>呼び出しにプロンプトがありません。ダイアログに表示するテキストを指定してください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,80 +78,80 @@ Example, in Vim: select the lines with V, press : and type
         <translation>%1 に %2 という名前の引数はありません</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>名前付き引数の後に名前のない引数があります</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>名前付き引数の後に名前のない引数があります。その引数にも名前を付けるか、名前付き引数より前に移してください</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 の引数は %2 個までです</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1が 2 回指定されています</translation>
+        <source>the call gives %1 twice</source>
+        <translation>呼び出しで%1が 2 回指定されています</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1が Long の範囲に収まりません</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>%1に指定された値が Long の範囲 -2147483648 ～ 2147483647 を超えています</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>かっこの入れ子が %1 レベルを超えています</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1で「%2」を使っていますが、これは Tasvorin が読み込める整数ではありません</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>%1に指定された「%2」は、数字、&amp;H、&amp;O で書かれた整数ではありません</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1で「%2」を使っていますが、これは Long の範囲に収まりません</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>%1に指定された「%2」は Long には大きすぎます</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1で「%2」を使っていますが、VB6 と VB.NET では読み方が異なります。Long にするには &amp; を付けてください</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>%1に指定された「%2」は、VB6 では負の Integer、VB.NET では正の数として読まれます。両方で Long にするには末尾に &amp; を付けてください</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>ヘルプ ファイルにコンテキスト番号が指定されていません</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>ヘルプ ファイルにコンテキスト番号が指定されていません。両方を指定するか、どちらも指定しないでください</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>コンテキスト番号にヘルプ ファイルが指定されていません</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>コンテキスト番号にヘルプ ファイルが指定されていません。両方を指定するか、どちらも指定しないでください</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>スタイル %1 が負の値です</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>スタイル %1 に Tasvorin が知らないフラグが含まれています (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>スタイル %1 に、Tasvorin が対応する定数を知らない値 %2 が含まれています</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>スタイルのボタン コード %1 は MsgBox のボタンの組み合わせではありません</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>ボタン コード %1 は、Tasvorin が用意している 6 つのボタンの組み合わせ (コード 0 ～ 5) のどれでもありません</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>スタイルのアイコン コード %1 は MsgBox のアイコンではありません</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>アイコン コード %1 は、Tasvorin が用意している 4 つのアイコン (コード 16、32、48、64) のどれでもありません</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>スタイルではボタン %1 が既定ですが、ボックスに表示されるボタンは %2 個です</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>既定のボタンはボタン %1 ですが、ボックスにボタン %1 はありません</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>待ち時間の秒数 %1 が負の値です</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>待ち時間の秒数 %1 が負の値です。ボタンが押されるまで待つボックスにするには 0 を指定してください</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>種類 %1 は Application.InputBox の種類を足した値ではありません</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>種類 %1 は 0 でも、Application.InputBox の種類 1、2、4、8、16、64 を足した値でもありません</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1に別の列挙型の値があります</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>%1に指定された値は、この引数が受け取る列挙型の値ではありません</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
-        <translation>ヘルプ ナビゲーターが、Tasvorin が読み込める HelpNavigator.TopicId ではありません</translation>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
+        <translation>ヘルプ ナビゲーターが HelpNavigator.TopicId ではありません。Tasvorin が読み込めるのはこれだけです</translation>
     </message>
     <message>
         <source>the prompt</source>

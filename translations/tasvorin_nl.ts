@@ -54,20 +54,20 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
         <translation>een tekenreeks heeft geen afsluitend aanhalingsteken</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>de tekst eindigt midden in de aanroep</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>de tekst eindigt midden in de aanroep; kopieer de hele aanroep</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>de regel eindigt midden in de aanroep</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>de regel eindigt midden in de aanroep; sluit hem af met &apos; _&apos; om de aanroep op de volgende regel voort te zetten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>&apos;%1&apos; staat op de verkeerde plaats</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>de aanroep heeft geen prompt</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>de aanroep heeft geen prompt; geef de tekst op die het dialoogvenster moet tonen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,79 +78,79 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
         <translation>%1 heeft geen argument met de naam %2</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>een argument zonder naam volgt op een benoemd argument</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>een argument zonder naam volgt op een benoemd argument; geef het ook een naam of zet het vóór de benoemde argumenten</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 accepteert hoogstens %2 argumenten</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1 staat er twee keer</translation>
+        <source>the call gives %1 twice</source>
+        <translation>%1 staat twee keer in de aanroep</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1 past niet in een Long</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>de waarde voor %1 valt buiten het bereik van een Long, -2147483648 tot en met 2147483647</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>de haakjes zijn dieper dan %1 niveaus genest</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1 gebruikt &apos;%2&apos;, geen geheel getal dat Tasvorin leest</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>&apos;%2&apos;, gegeven voor %1, is geen geheel getal in cijfers, met &amp;H of met &amp;O</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1 gebruikt &apos;%2&apos;, dat niet in een Long past</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>&apos;%2&apos;, gegeven voor %1, is te groot voor een Long</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1 gebruikt &apos;%2&apos;, dat VB6 en VB.NET verschillend lezen; voeg &amp; toe om er een Long van te maken</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>VB6 leest &apos;%2&apos;, gegeven voor %1, als een negatieve Integer en VB.NET als een positief getal; zet er &amp; achter om er in beide een Long van te maken</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>het Help-bestand staat er zonder contextnummer</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>het Help-bestand staat er zonder contextnummer; geef ze allebei of geen van beide</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>het contextnummer staat er zonder Help-bestand</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>het contextnummer staat er zonder Help-bestand; geef ze allebei of geen van beide</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>de stijl %1 is negatief</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>de stijl %1 bevat vlaggen die Tasvorin niet kent (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>de stijl %1 bevat %2, waarvoor Tasvorin geen constante kent</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>de knopcode %1 van de stijl is geen knoppenset van MsgBox</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>de knopcode %1 is geen van de zes knoppensets die Tasvorin biedt, met de codes 0 tot en met 5</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>de pictogramcode %1 van de stijl is geen pictogram van MsgBox</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>de pictogramcode %1 is geen van de vier pictogrammen die Tasvorin biedt, met de codes 16, 32, 48 en 64</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>de stijl maakt knop %1 de standaardknop, maar het venster toont er %2</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>de standaardknop is knop %1, maar het venster heeft geen knop %1</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>de wachttijd in seconden, %1, is negatief</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>de wachttijd in seconden, %1, is negatief; geef 0 op voor een venster dat op een knop wacht</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>het type %1 is geen som van de typen die Application.InputBox kent</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>het type %1 is geen 0 en ook geen som van 1, 2, 4, 8, 16 en 64, de typen die Application.InputBox kent</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1 bevat een waarde van een andere opsomming</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>de waarde voor %1 hoort niet bij de opsomming die dat argument verwacht</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
         <translation>de Help-navigator is niet HelpNavigator.TopicId, de enige die Tasvorin leest</translation>
     </message>
     <message>

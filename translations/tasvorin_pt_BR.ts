@@ -54,20 +54,20 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
         <translation>uma cadeia de caracteres não tem aspas de fechamento</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>o texto termina dentro da chamada</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>o texto termina dentro da chamada; copie a chamada inteira</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>a linha termina dentro da chamada</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>a linha termina dentro da chamada; termine-a com &quot; _&quot; para continuar a chamada na linha seguinte</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>&quot;%1&quot; está fora de lugar</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>a chamada não tem mensagem</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>a chamada não tem mensagem; informe o texto que a caixa de diálogo deve mostrar</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,79 +78,79 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
         <translation>%1 não tem argumento chamado %2</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>um argumento sem nome vem depois de um argumento nomeado</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>um argumento sem nome vem depois de um argumento nomeado; dê um nome a ele também ou coloque-o antes dos nomeados</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 aceita no máximo %2 argumentos</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1 aparece duas vezes</translation>
+        <source>the call gives %1 twice</source>
+        <translation>%1 aparece duas vezes na chamada</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1 não cabe em um Long</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>o valor dado para %1 fica fora do intervalo de um Long, de -2147483648 a 2147483647</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>os parênteses estão aninhados em mais de %1 níveis</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1 usa &quot;%2&quot;, que não é um número inteiro que o Tasvorin leia</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>&quot;%2&quot;, dado para %1, não é um número inteiro escrito com algarismos, &amp;H ou &amp;O</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1 usa &quot;%2&quot;, que não cabe em um Long</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>&quot;%2&quot;, dado para %1, é grande demais para um Long</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1 usa &quot;%2&quot;, que o VB6 e o VB.NET leem de forma diferente; acrescente &amp; para torná-lo um Long</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>&quot;%2&quot;, dado para %1, é lido pelo VB6 como um Integer negativo e pelo VB.NET como um número positivo; termine-o com &amp; para que seja um Long em ambos</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>o arquivo de ajuda vem sem número de contexto</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>o arquivo de ajuda vem sem número de contexto; informe os dois ou nenhum</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>o número de contexto vem sem arquivo de ajuda</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>o número de contexto vem sem arquivo de ajuda; informe os dois ou nenhum</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>o estilo %1 é negativo</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>o estilo %1 contém sinalizadores que o Tasvorin não conhece (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>o estilo %1 contém %2, valor para o qual o Tasvorin não conhece nenhuma constante</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>o código de botões %1 do estilo não é um conjunto de botões de MsgBox</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>o código de botões %1 não é nenhum dos seis conjuntos de botões que o Tasvorin oferece, cujos códigos vão de 0 a 5</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>o código de ícone %1 do estilo não é um ícone de MsgBox</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>o código de ícone %1 não é nenhum dos quatro ícones que o Tasvorin oferece, cujos códigos são 16, 32, 48 e 64</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>o estilo torna o botão %1 o padrão, mas a caixa mostra %2</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>o botão padrão é o botão %1, mas a caixa não tem botão %1</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>os segundos de espera, %1, são negativos</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>os segundos de espera, %1, são negativos; informe 0 para uma caixa que espera por um botão</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>o tipo %1 não é uma soma dos tipos que o Application.InputBox conhece</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>o tipo %1 não é 0 nem uma soma de 1, 2, 4, 8, 16 e 64, os tipos que o Application.InputBox conhece</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1 contém um valor de outra enumeração</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>o valor dado para %1 não pertence à enumeração que esse argumento aceita</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
         <translation>o navegador de ajuda não é HelpNavigator.TopicId, o único que o Tasvorin lê</translation>
     </message>
     <message>

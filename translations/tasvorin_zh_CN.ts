@@ -54,20 +54,20 @@ Example, in Vim: select the lines with V, press : and type
         <translation>字符串缺少右引号</translation>
     </message>
     <message>
-        <source>the text ends inside the call</source>
-        <translation>文本在调用中途结束</translation>
+        <source>the text ends inside the call; copy the whole call</source>
+        <translation>文本在调用中途结束；请复制整个调用</translation>
     </message>
     <message>
-        <source>the line ends inside the call</source>
-        <translation>该行在调用中途结束</translation>
+        <source>the line ends inside the call; end it with &quot; _&quot; to go on with the call on the next line</source>
+        <translation>该行在调用中途结束；要在下一行继续该调用，请在行末加上“ _”</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of place</source>
         <translation>“%1”的位置不对</translation>
     </message>
     <message>
-        <source>the call has no prompt</source>
-        <translation>调用缺少提示文本</translation>
+        <source>the call has no prompt; give the text the dialog is to show</source>
+        <translation>调用缺少提示文本；请给出对话框要显示的文本</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs its arguments in parentheses here</source>
@@ -78,80 +78,80 @@ Example, in Vim: select the lines with V, press : and type
         <translation>%1 没有名为 %2 的参数</translation>
     </message>
     <message>
-        <source>an argument without a name follows a named one</source>
-        <translation>未命名参数位于命名参数之后</translation>
+        <source>an argument without a name follows a named one; name it too, or move it before the named ones</source>
+        <translation>未命名参数位于命名参数之后；请也为它命名，或将它移到命名参数之前</translation>
     </message>
     <message>
         <source>%1 takes at most %2 arguments</source>
         <translation>%1 最多接受 %2 个参数</translation>
     </message>
     <message>
-        <source>%1 is given twice</source>
-        <translation>%1被指定了两次</translation>
+        <source>the call gives %1 twice</source>
+        <translation>调用中%1被指定了两次</translation>
     </message>
     <message>
-        <source>%1 does not fit a Long</source>
-        <translation>%1超出了 Long 的范围</translation>
+        <source>the value given for %1 is outside a Long&apos;s range, -2147483648 to 2147483647</source>
+        <translation>为%1指定的值超出了 Long 的范围 -2147483648 到 2147483647</translation>
     </message>
     <message>
         <source>the parentheses nest deeper than %1 levels</source>
         <translation>括号嵌套超过 %1 层</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which is not a whole number Tasvorin reads</source>
-        <translation>%1使用了“%2”，它不是 Tasvorin 能读取的整数</translation>
+        <source>&quot;%2&quot;, given for %1, is not a whole number written in digits, &amp;H or &amp;O</source>
+        <translation>为%1指定的“%2”不是用数字、&amp;H 或 &amp;O 写成的整数</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which does not fit a Long</source>
-        <translation>%1使用了“%2”，它超出了 Long 的范围</translation>
+        <source>&quot;%2&quot;, given for %1, is too large for a Long</source>
+        <translation>为%1指定的“%2”对 Long 来说太大</translation>
     </message>
     <message>
-        <source>%1 uses &quot;%2&quot;, which VB6 and VB.NET read differently; add &amp; to make it a Long</source>
-        <translation>%1使用了“%2”，VB6 和 VB.NET 对它的解读不同；请加上 &amp; 使其成为 Long</translation>
+        <source>&quot;%2&quot;, given for %1, is read by VB6 as a negative Integer and by VB.NET as a positive number; end it with &amp; to make it a Long in both</source>
+        <translation>为%1指定的“%2”在 VB6 中读作负的 Integer，在 VB.NET 中读作正数；请在末尾加上 &amp;，使它在两者中都是 Long</translation>
     </message>
     <message>
-        <source>the help file comes without a context number</source>
-        <translation>指定了帮助文件，但没有上下文编号</translation>
+        <source>the help file comes without a context number; give both or neither</source>
+        <translation>指定了帮助文件，但没有上下文编号；请两者都指定或都不指定</translation>
     </message>
     <message>
-        <source>the context number comes without a help file</source>
-        <translation>指定了上下文编号，但没有帮助文件</translation>
+        <source>the context number comes without a help file; give both or neither</source>
+        <translation>指定了上下文编号，但没有帮助文件；请两者都指定或都不指定</translation>
     </message>
     <message>
         <source>the style %1 is negative</source>
         <translation>样式 %1 为负数</translation>
     </message>
     <message>
-        <source>the style %1 holds flags Tasvorin does not know (%2)</source>
-        <translation>样式 %1 含有 Tasvorin 不认识的标志 (%2)</translation>
+        <source>the style %1 holds %2, which Tasvorin knows no constant for</source>
+        <translation>样式 %1 含有 %2，Tasvorin 不知道与之对应的常量</translation>
     </message>
     <message>
-        <source>the style&apos;s button code %1 is no button set of MsgBox</source>
-        <translation>样式的按钮代码 %1 不是 MsgBox 的按钮组合</translation>
+        <source>the button code %1 is not one of the six button sets Tasvorin offers, whose codes are 0 to 5</source>
+        <translation>按钮代码 %1 不是 Tasvorin 提供的六种按钮组合之一，它们的代码为 0 到 5</translation>
     </message>
     <message>
-        <source>the style&apos;s icon code %1 is no icon of MsgBox</source>
-        <translation>样式的图标代码 %1 不是 MsgBox 的图标</translation>
+        <source>the icon code %1 is not one of the four icons Tasvorin offers, whose codes are 16, 32, 48 and 64</source>
+        <translation>图标代码 %1 不是 Tasvorin 提供的四种图标之一，它们的代码为 16、32、48 和 64</translation>
     </message>
     <message>
-        <source>the style makes button %1 the default, but the box shows %2</source>
-        <translation>样式将按钮 %1 设为默认按钮，但对话框只显示 %2 个按钮</translation>
+        <source>the default button is button %1, but the box has no button %1</source>
+        <translation>默认按钮是按钮 %1，但对话框没有按钮 %1</translation>
     </message>
     <message>
-        <source>the seconds to wait, %1, are negative</source>
-        <translation>等待秒数 %1 为负数</translation>
+        <source>the seconds to wait, %1, are negative; give 0 for a box that waits for a button</source>
+        <translation>等待秒数 %1 为负数；要让对话框一直等到按下按钮，请指定 0</translation>
     </message>
     <message>
-        <source>the type %1 is no sum of the types Application.InputBox knows</source>
-        <translation>类型 %1 不是 Application.InputBox 所知类型之和</translation>
+        <source>the type %1 is neither 0 nor a sum of 1, 2, 4, 8, 16 and 64, the types Application.InputBox knows</source>
+        <translation>类型 %1 既不是 0，也不是 Application.InputBox 所知类型 1、2、4、8、16 和 64 之和</translation>
     </message>
     <message>
-        <source>a value of another enumeration stands in %1</source>
-        <translation>%1中使用了另一个枚举的值</translation>
+        <source>the value given for %1 is not of the enumeration that argument takes</source>
+        <translation>为%1指定的值不属于该参数所用的枚举</translation>
     </message>
     <message>
-        <source>the help navigator is not HelpNavigator.TopicId, the one Tasvorin reads</source>
-        <translation>帮助导航器不是 Tasvorin 唯一能读取的 HelpNavigator.TopicId</translation>
+        <source>the help navigator is not HelpNavigator.TopicId, the only one Tasvorin reads</source>
+        <translation>帮助导航器不是 HelpNavigator.TopicId，而 Tasvorin 只能读取这一种</translation>
     </message>
     <message>
         <source>the prompt</source>
