@@ -2,6 +2,7 @@
 #include "button_captions.h"
 #include "check_command.h"
 #include "editor_handoff.h"
+#include "end_signals.h"
 #include "language.h"
 #include "main_frm.h"
 #include "qt_platform.h"
@@ -59,10 +60,14 @@ void DescribeCommandLine(QCommandLineParser &parser)
                                      "Example, in Vim: :r !tasvorin --stdout 2>/dev/null")});
     parser.addOption({QStringLiteral("edit"),
                       QCoreApplication::translate(
-                          "CommandLine", "Reads a MsgBox or InputBox call from standard input into "
-                                         "the form first, then works as --stdout.\n"
-                                         "Example, in Vim: select the lines with V, press : and "
-                                         "type\n!tasvorin --edit 2>/dev/null")});
+                          "CommandLine",
+                          "Reads a MsgBox or InputBox call from standard input into the form "
+                          "first. Copy then writes that input to standard output again, changed "
+                          "only where you changed the call, and ends the program with status 0; "
+                          "leaving any other way writes it back unchanged and ends it with status "
+                          "1.\n"
+                          "Example, in Vim: select the lines with V, press : and type\n"
+                          "!tasvorin --edit 2>/dev/null")});
     parser.addOption({QStringLiteral("check"),
                       QCoreApplication::translate(
                           "CommandLine", "Checks the dialog calls of Visual Basic files and "
@@ -99,15 +104,23 @@ void UsePortableSettings()
 int HandToEditor(tasvorin::MainFrm &window, tasvorin::Platform &platform, bool readInput)
 {
 #ifdef Q_OS_WIN
-    // Bytes as they are: the Text mode below writes the line endings.
+    // Bytes as they are: only a new line's ends are the Text mode's below.
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
 #endif
     QFile out;
     out.open(1, QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered);
     auto *handoff = new tasvorin::EditorHandoff(window, platform, out);
+    // An editor that goes away gets its code back all the same; a dialog
+    // still open must not keep the program.
+    tasvorin::EndSignals ends;
+    QObject::connect(&ends, &tasvorin::EndSignals::received, handoff, [handoff] {
+        handoff->leave();
+        QCoreApplication::exit(1);
+    });
     window.show();
-    if (QFile in; readInput && in.open(0, QIODevice::ReadOnly))
+    QFile in;
+    if (readInput && in.open(0, QIODevice::ReadOnly))
         handoff->readCode(in);
     QApplication::exec();
     return handoff->exitStatus();

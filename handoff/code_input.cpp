@@ -16,7 +16,8 @@ CodeInput ReadCodeInput(QIODevice &in)
             break;
         bytes += chunk;
         if (bytes.size() > kMaxCodeInputBytes) {
-            return {{},
+            return {bytes,
+                    {},
                     QCoreApplication::translate(
                         "tasvorin::CodeInput",
                         "Tasvorin cannot read standard input: it is larger than %1 MiB.")
@@ -28,11 +29,12 @@ CodeInput ReadCodeInput(QIODevice &in)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     if (decoder.hasError())
-        return {{},
+        return {bytes,
+                {},
                 QCoreApplication::translate(
                     "tasvorin::CodeInput",
                     "Tasvorin cannot read standard input: it is not UTF-8 text.")};
-    return {std::move(text), {}};
+    return {bytes, std::move(text), {}};
 }
 
 } // namespace tasvorin

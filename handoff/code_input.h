@@ -2,6 +2,7 @@
 // reader sees it, never guessed at.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,12 +16,13 @@ inline constexpr qint64 kMaxCodeInputBytes = 16 * 1024 * 1024;
 
 struct CodeInput
 {
+    QByteArray bytes; // as read, to be given back as they came
     QString text;
     QString refusal; // the sentence for the user; text is empty when set
 };
 
 // Reads in to its end, or to just past kMaxCodeInputBytes. A byte order mark
-// at the start is dropped.
+// at the start is left out of text.
 CodeInput ReadCodeInput(QIODevice &in);
 
 } // namespace tasvorin

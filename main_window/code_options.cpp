@@ -132,10 +132,14 @@ CodeOptions::CodeOptions(QMenu *menu, QAction *before) : QObject(menu)
             [this](bool checked) { save(kAsciiSafeKey, checked); });
     connect(mnuCodeInTexts, &QAction::triggered, this,
             [this](bool checked) { save(kCodeInTextsKey, checked); });
-    connect(m_results, &QActionGroup::triggered, this,
-            [this] { save(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key)); });
-    connect(m_dialects, &QActionGroup::triggered, this,
-            [this] { save(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key)); });
+    connect(m_results, &QActionGroup::triggered, this, [this] {
+        save(kResultKey, QString::fromLatin1(kResults[Chosen(m_results)].key));
+        emit formChosen();
+    });
+    connect(m_dialects, &QActionGroup::triggered, this, [this] {
+        save(kDialectKey, QString::fromLatin1(kDialects[Chosen(m_dialects)].key));
+        emit formChosen();
+    });
 }
 
 CodeStyle CodeOptions::style() const

@@ -45,6 +45,8 @@ public:
 signals:
     // The user chose another style; it is saved already.
     void changed();
+    // Of those, a result form or a dialect, after changed.
+    void formChosen();
 
 private:
     // Only the item chosen: one an editor's line checked stays unsaved.

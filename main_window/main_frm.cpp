@@ -11,6 +11,7 @@
 #include "paint_order.h"
 #include "preview.h"
 #include "read_error_text.h"
+#include "splice.h"
 #include "text_scan.h"
 #include "twips.h"
 
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -78,6 +80,12 @@ constexpr char kBrokenVariablePrompt[] = QT_TRANSLATE_NOOP(
 // asks for nothing.
 constexpr char kCodeInTextsNote[] = QT_TRANSLATE_NOOP(
     "tasvorin::MainFrm", "Code in Texts is on for this window: the texts hold code.");
+constexpr char kRewrittenNote[] =
+    QT_TRANSLATE_NOOP("tasvorin::MainFrm", "Copy writes the statement anew: you chose its result "
+                                           "form or dialect in the Options menu.");
+// The line's test is the user's code: it is told of, never rewritten.
+constexpr char kUntestedAnswerNote[] =
+    QT_TRANSLATE_NOOP("tasvorin::MainFrm", "The line tests for %1, which %2 never gives.");
 
 // A pasted megabyte of code would flood the note.
 QString ShownCode(const std::u16string &code)
@@ -255,6 +263,12 @@ void MainFrm::createMenus()
     // The code style comes first in its menu, above the dialog's options.
     m_codeOptions = new CodeOptions(options, options->actions().value(0));
     connect(m_codeOptions, &CodeOptions::changed, this, &MainFrm::updateCodePane);
+    connect(m_codeOptions, &CodeOptions::formChosen, this, [this] {
+        if (!m_readLine)
+            return;
+        m_rewriteStatement = true;
+        showReadNotes();
+    });
     mnuCodePane->setChecked(CodePane::SavedShown());
 }
 
@@ -515,8 +529,11 @@ void MainFrm::createControls(QWidget *client)
         connect(group, &QButtonGroup::buttonToggled, this, &MainFrm::updateCodePane);
     }
     connect(optButtonGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            keepDefaultButtonShown();
+        if (!checked)
+            return;
+        keepDefaultButtonShown();
+        if (m_readLine)
+            showReadNotes();
     });
     // Only the user's own choice: reading a line sets the options too.
     connect(optButtonGroup, &QButtonGroup::idClicked, this, [this] {
@@ -674,6 +691,9 @@ void MainFrm::showReadNotes()
     QStringList sentences;
     for (const ReadNote &note : m_readNotes)
         sentences << note.text;
+    sentences << untestedAnswerNotes();
+    if (m_rewriteStatement)
+        sentences << tr(kRewrittenNote);
     lblReadNote->setText(sentences.join(u'\n'));
     lblReadNote->setVisible(!sentences.isEmpty());
     if (!sentences.isEmpty())
@@ -681,6 +701,26 @@ void MainFrm::showReadNotes()
     const int growth = sentences.isEmpty() ? 0 : lblReadNote->height() + Pixels(kReadNoteGap);
     resize(width(), height() + growth - m_readNoteGrowth);
     m_readNoteGrowth = growth;
+}
+
+QStringList MainFrm::untestedAnswerNotes() const
+{
+    const int buttons = optButtonGroup->checkedId();
+    // Code kept as written decides the buttons, not the options.
+    if (!m_readLine || boxKind() != BoxKind::MsgBox || buttons < 0 ||
+        KeptCode(m_more, Argument::Style) != nullptr ||
+        KeptCode(m_more, Argument::Buttons) != nullptr)
+        return {};
+    const std::span<const MsgBoxResult> given = ButtonResults(ButtonCode(ButtonSet{buttons}));
+    QStringList notes;
+    for (const TestedAnswer &tested : m_readLine->tested) {
+        if (std::find(given.begin(), given.end(), tested.answer) == given.end()) {
+            notes << tr(kUntestedAnswerNote)
+                         .arg(QString::fromStdU16String(tested.spelling),
+                              optButton[buttons]->text());
+        }
+    }
+    return notes;
 }
 
 void MainFrm::placeReadNote()
@@ -747,13 +787,25 @@ void MainFrm::cmdCopy_Click()
 {
     m_statement = BuildStatement(ReadDescription(), m_codeOptions->style());
     m_platform.clearClipboard();
-    const QString code = QString::fromStdU16String(BuildCode(m_statement));
+    const QString code =
+        m_readLine ? splicedCode() : QString::fromStdU16String(BuildCode(m_statement));
     if (m_platform.setClipboardText(code)) {
         emit codeCopied(code);
     } else {
         m_platform.messageBox(tr(kNotCopiedPrompt), kNotCopiedStyle,
                               QString::fromLatin1(kMessageTitle));
     }
+}
+
+QString MainFrm::splicedCode() const
+{
+    const CodeStyle chosen = m_codeOptions->style();
+    CodeStyle style = InWrittenForm(chosen, m_readLine->read.form);
+    if (m_rewriteStatement)
+        style.result = chosen.result;
+    return QString::fromStdU16String(
+        Splice(m_readLine->text, m_readLine->read, ReadDescription(), style, m_rewriteStatement)
+            .text);
 }
 
 void MainFrm::cmdClearall_Click()
@@ -764,6 +816,10 @@ void MainFrm::cmdClearall_Click()
     optImg[0]->setChecked(true);
     m_more = MoreOptions{};
     m_readNotes.clear();
+    if (m_readLine && !m_readLine->fromEditor) {
+        m_readLine.reset();
+        m_rewriteStatement = false;
+    }
     showReadNotes();
     txtTitle->setFocus(Qt::OtherFocusReason);
 }
@@ -785,33 +841,35 @@ void MainFrm::mnuReadCode_Click()
 
 void MainFrm::ReadCode(const QString &code)
 {
-    readCode(code);
+    readCode(code, false);
 }
 
-void MainFrm::EditCode(const QString &code)
+bool MainFrm::EditCode(const QString &code)
 {
-    if (const std::optional<WrittenForm> form = readCode(code)) {
-        m_codeOptions->showWrittenForm(*form);
-        updateCodePane();
-    }
+    if (!readCode(code, true))
+        return false;
+    m_codeOptions->showWrittenForm(m_readLine->read.form);
+    updateCodePane();
+    return true;
 }
 
-std::optional<WrittenForm> MainFrm::readCode(const QString &code)
+bool MainFrm::readCode(const QString &code, bool fromEditor)
 {
     const CodeStyle style = m_codeOptions->style();
     ReadOptions options;
     options.codeInTexts = style.codeInTexts;
-    const ReadResult read = ReadStatement(code.toStdU16String(), options);
+    std::u16string text = code.toStdU16String();
+    ReadResult read = ReadStatement(text, options);
     if (!read.description) {
         m_platform.messageBox(ReadErrorText(*read.error), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
-        return std::nullopt;
+        return false;
     }
     const std::u16string &variable = read.description->strVariable;
     if (std::any_of(variable.begin(), variable.end(), IsLineBreak)) {
         m_platform.messageBox(tr(kBrokenVariablePrompt), kNotReadStyle,
                               QString::fromLatin1(kMessageTitle));
-        return std::nullopt;
+        return false;
     }
     const DialogDescription &description = *read.description;
     WriteDescription(description);
@@ -846,6 +904,13 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
     }
     if (read.moreCalls)
         m_readNotes.push_back({std::nullopt, tr(kMoreCallsPrompt)});
+    // The editor puts what Copy gives in its own code's place, so that code
+    // stays what Copy gives back.
+    if (fromEditor || !m_readLine || !m_readLine->fromEditor) {
+        std::vector<TestedAnswer> tested = TestedAnswers(text, read.spans);
+        m_readLine = ReadLine{std::move(text), std::move(read), std::move(tested), fromEditor};
+        m_rewriteStatement = false;
+    }
     showReadNotes();
     updateCodePane();
     if (changed && !told) {
@@ -855,7 +920,7 @@ std::optional<WrittenForm> MainFrm::readCode(const QString &code)
                      DialectName(dialect)),
             kMoreCallsStyle, QString::fromLatin1(kMessageTitle));
     }
-    return read.form;
+    return true;
 }
 
 void MainFrm::mnuExit_Click()
@@ -923,6 +988,8 @@ void MainFrm::tbsEerste_Click()
         SelectNone(optImgGroup);
     }
     Frame3->setToolTip(tr(msgBox ? kIconTipMsgBox : kIconTipInputBox));
+    if (m_readLine)
+        showReadNotes();
 }
 
 void MainFrm::txtTitle_GotFocus()

@@ -7,6 +7,7 @@
 #include "platform.h"
 #include "reader.h"
 #include "statement.h"
+#include "tested_answers.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -48,12 +49,16 @@ public:
     // Fills the form from the first call in code, as Read Code from
     // Clipboard does: a refusal is told and leaves the form as it was, and
     // more than one call is told after the first is read. What else the
-    // window makes of the line is noted below the form.
+    // window makes of the line is noted below the form. Copy then gives
+    // code back with only the arguments the user changed rewritten, until
+    // Clear All starts a new dialog.
     void ReadCode(const QString &code);
-    // The same for an editor's line: Copy then writes it in its own result
-    // form and constants where the line tells them; the saved code style
-    // fills in the rest and is not changed.
-    void EditCode(const QString &code);
+    // The same for an editor's code, which Copy keeps giving back through
+    // Clear All and later reads, as the editor puts it in the code's place.
+    // The Options menu shows the line's result form and constants; the
+    // saved code style fills in the rest and is not changed. False when the
+    // code was refused.
+    bool EditCode(const QString &code);
     // The result of the last Preview or Copy.
     const GeneratedStatement &statement() const { return m_statement; }
 
@@ -94,8 +99,9 @@ private:
     void setTabPicture(int tab, int picture);
     BoxKind boxKind() const;
     void keepDefaultButtonShown();
-    // The form the code was written in, when it could be read.
-    std::optional<WrittenForm> readCode(const QString &code);
+    // False when the code was refused.
+    bool readCode(const QString &code, bool fromEditor);
+    QString splicedCode() const;
     // What the controls describe, each text passed through text on the way.
     DialogDescription
     describe(const std::function<std::u16string(std::u16string_view)> &text) const;
@@ -105,6 +111,7 @@ private:
     // The sentences below the form after a read; the window grows by their
     // height while there are any.
     void showReadNotes();
+    QStringList untestedAnswerNotes() const;
     void placeReadNote();
     // The user chose what the arguments give: they are kept as written no
     // more.
@@ -124,6 +131,17 @@ private:
     };
     std::vector<ReadNote> m_readNotes;
     int m_readNoteGrowth = 0;
+    // The code a line was read from, which Copy gives back.
+    struct ReadLine
+    {
+        std::u16string text;
+        ReadResult read;
+        std::vector<TestedAnswer> tested;
+        bool fromEditor = false;
+    };
+    std::optional<ReadLine> m_readLine;
+    // The user chose a result form or a dialect since.
+    bool m_rewriteStatement = false;
 
     QTabWidget *tbsEerste = nullptr;
     QPushButton *cmdPreview = nullptr;

@@ -16,6 +16,8 @@ PACKAGES=(
     fonts-wqy-microhei
     libbenchmark-dev clang-format
     xvfb xauth xdotool xclip
+    # README's editor recipes are tried in the editors themselves.
+    vim neovim emacs-nox python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
     # The language server's test drives Neovim 0.7 headless.

@@ -32,25 +32,36 @@ finish() {
     [ "$status" -eq "$expected_status" ] ||
         fail "the program ended with status $status, expected $expected_status"
     printf '%s' "$expected_output" | cmp -s - "$WORK/out" ||
-        fail "standard output held '$(cat "$WORK/out")', expected '$expected_output'"
+        fail "standard output held '$(cat -A "$WORK/out")', expected '$expected_output'"
     echo "status $status, output '$expected_output'"
 }
 
 # From the tab strip, six Tabs pass the command buttons and the button
 # options and reach the title, whose text is then selected. The line comes
-# back in its own form, with its constant.
-start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+# back as it was but for the title, its line ends and all.
+start_app --edit '%s' $'  x = MsgBox("Hi", vbYesNo, "T") \' ask\r\nBeep\r\n'
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
 xdotool type --delay 20 'Answer'
 xdotool key alt+c
-finish 0 'x = MsgBox("Hi", vbYesNo,"Answer")'
+finish 0 $'  x = MsgBox("Hi", vbYesNo, "Answer") \' ask\r\nBeep\r\n'
 
+# Leaving without Copy gives the input back, even once changed.
 start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
+xdotool type --delay 20 'Answer'
 xdotool key alt+e
-finish 1 ''
+finish 1 'x = MsgBox("Hi", vbYesNo, "T")'
+
+# So does an editor that goes away; Windows sends no such signal.
+if [ "${E2E_EDITOR_CRLF:-0}" != 1 ]; then
+    start_app --edit '%s' 'x = MsgBox("Hi", vbYesNo, "T")'
+    kill -TERM "$APP_PID"
+    finish 1 'x = MsgBox("Hi", vbYesNo, "T")'
+fi
 
 # Latin-1 bytes: a message box comes up over the window (its text is
-# checked by test_editor_handoff), and the form is as it starts.
+# checked by test_editor_handoff), and the form is as it starts. Copy still
+# gives the input back unchanged, and not as the form would write it.
 start_app --edit 'x = MsgBox("Gr\374\337e")'
 BOX=$(wait_for_window '^Tasvorin$' 20) ||
     fail "no message about the input appeared"
@@ -60,7 +71,7 @@ xdotool key Return
 wait_until_gone '^Tasvorin$' 5 || fail "Return left the message box open"
 xdotool windowfocus --sync "$WINDOW"
 xdotool key alt+c
-finish 0 'Message = MsgBox(" ", 64,"Title comes here...")'
+finish 1 $'x = MsgBox("Gr\374\337e")'
 
 # --stdout alone reads nothing: a call piped in is not read. A form of several
 # lines, Options > Result > Select Case by its access keys, ends its lines as

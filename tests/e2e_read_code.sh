@@ -66,20 +66,22 @@ wait_for_read() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
-put_on_clipboard "$(cat <<'VB'
+# Unchanged, what was read comes back as it was, to be pasted over itself.
+asked=$(cat <<'VB'
 If MSGBOX("Delete " & vbCrLf & "the file?", vbYesNo + vbQuestion, _
     "Files") = vbYes Then ' ask first
 intAnswer = MsgBox("later")
 VB
-)"
+)
+put_on_clipboard "$asked"
 xdotool key ctrl+shift+v
 wait_for_read
-copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")'
-copy_expecting "$copied"
+copy_expecting "$asked"
 
-# What Copy wrote reads back to the same form, even into a cleared one.
+# Clear All starts a new line; what Copy wrote reads back to the same form.
 xdotool key alt+a
 copy_expecting 'Message = MsgBox(" ", 64,"")'
+copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")'
 put_on_clipboard "$copied"
 xdotool key ctrl+shift+v
 wait_for_read
@@ -102,8 +104,8 @@ xdotool key ctrl+shift+v
 close_message "that the clipboard holds no text"
 copy_expecting "$copied"
 
-coded='x = MsgBox("Hello " & sName, IIf(bAsk, vbYesNo, vbOKOnly),"T")'
-put_on_clipboard 'x = MsgBox("Hello " & sName, IIf(bAsk, vbYesNo, vbOKOnly), "T")'
+coded='x = MsgBox("Hello " & sName, IIf(bAsk, vbYesNo, vbOKOnly), "T")'
+put_on_clipboard "$coded"
 xdotool key ctrl+shift+v
 wait_for_read
 copy_expecting "$coded"

@@ -1,5 +1,6 @@
 #include "code_input.h"
 #include "editor_handoff.h"
+#include "end_signals.h"
 #include "fake_platform.h"
 #include "main_frm.h"
 #include "statement.h"
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 using tasvorin::EditorHandoff;
@@ -55,6 +57,15 @@ private slots:
     void oversizedInputIsRefused();
     void copyKeepsTheLinesForm_data();
     void copyKeepsTheLinesForm();
+    void unchangedCodeComesBack_data();
+    void unchangedCodeComesBack();
+    void changedTitleAlone_data();
+    void changedTitleAlone();
+    void leavingGivesTheInputBack_data();
+    void leavingGivesTheInputBack();
+    void refusedInputComesBack_data();
+    void refusedInputComesBack();
+    void oversizedInputComesBackWhole();
 
 private:
     QLineEdit *box(const char *name) const
@@ -62,6 +73,10 @@ private:
         return m_window->findChild<QLineEdit *>(QString::fromLatin1(name));
     }
     void clickCopy();
+    void readCode(QByteArray input);
+    // By the button, the menu item or the signal named, or "close" as the
+    // close box does.
+    void leave(const QString &how);
     // What Copy would put on the clipboard now, without pressing it.
     QString formLine() const;
     QList<Call> messages() const;
@@ -98,6 +113,32 @@ void TestEditorHandoff::clickCopy()
 {
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdCopy")),
                       Qt::LeftButton);
+}
+
+void TestEditorHandoff::readCode(QByteArray input)
+{
+    QBuffer in(&input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    m_handoff->readCode(in);
+}
+
+void TestEditorHandoff::leave(const QString &how)
+{
+    if (auto *button = m_window->findChild<QPushButton *>(how)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (auto *item = m_window->findChild<QAction *>(how)) {
+        item->trigger();
+    } else if (how == QLatin1String("close")) {
+        m_window->close();
+    } else {
+#ifdef Q_OS_UNIX
+        // As main wires them; the handler wakes the event loop at once.
+        tasvorin::EndSignals ends;
+        connect(&ends, &tasvorin::EndSignals::received, m_handoff, &EditorHandoff::leave);
+        QCOMPARE(std::raise(how == QLatin1String("SIGTERM") ? SIGTERM : SIGHUP), 0);
+        QCoreApplication::processEvents();
+#endif
+    }
 }
 
 QString TestEditorHandoff::formLine() const
@@ -317,36 +358,33 @@ void TestEditorHandoff::copyKeepsTheLinesForm_data()
 {
     QTest::addColumn<QStringList>("saved"); // menu items chosen in an earlier run
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("chosen"); // the option then clicked
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("a statement with a constant, over an assignment with numbers")
-        << QStringList() << QByteArray(R"(MsgBox "Hello", vbInformation, "Hi")")
-        << QByteArray(R"(MsgBox "Hello", vbOKOnly + vbInformation,"Hi")");
+        << QStringList() << QByteArray(R"(MsgBox "Hello", vbInformation, "Hi")") << "optButton(2)"
+        << QByteArray(R"(MsgBox "Hello", vbYesNo + vbInformation, "Hi")");
     QTest::newRow("an assignment with a number, over Select Case with constants")
         << QStringList({"mnuNamedConstants", "mnuResultSelectCase"})
-        << QByteArray(R"(answer = MsgBox("Hi", 4, "T"))")
-        << QByteArray(R"(answer = MsgBox("Hi", 4,"T"))");
+        << QByteArray(R"(answer = MsgBox("Hi", 4, "T"))") << "optButton(1)"
+        << QByteArray(R"(answer = MsgBox("Hi", 1, "T"))");
     QTest::newRow("If, over a call")
         << QStringList({"mnuResultCall"})
-        << QByteArray(R"(If MsgBox("Go?", vbYesNo + vbQuestion) = vbYes Then)")
-        << QByteArray("If MsgBox(\"Go?\", vbYesNo + vbQuestion,\"\") = vbYes Then\nEnd If")
-               .replace("\n", kLineEnd);
+        << QByteArray(R"(If MsgBox("Go?", vbYesNo + vbQuestion) = vbYes Then)") << "optButton(4)"
+        << QByteArray(R"(If MsgBox("Go?", vbYesNoCancel + vbQuestion) = vbYes Then)");
     QTest::newRow("what the line does not tell comes from the saved style")
         << QStringList({"mnuNamedConstants", "mnuDialectVbNet"})
-        << QByteArray(R"(x = MsgBox("Hi"))")
-        << QByteArray(R"(x = MsgBox("Hi", MsgBoxStyle.OkOnly,""))");
-    QTest::newRow("an input box tested for Cancel, over an assignment")
-        << QStringList() << QByteArray("s = InputBox(\"Name?\")\nIf StrPtr(s) = 0 Then\nEnd If")
-        << QByteArray("s = InputBox(\"Name?\",\"\")\nIf StrPtr(s) = 0 Then\nEnd If")
-               .replace("\n", kLineEnd);
+        << QByteArray(R"(x = MsgBox("Hi"))") << "optImg(2)"
+        << QByteArray(R"(x = MsgBox("Hi", MsgBoxStyle.OkOnly Or MsgBoxStyle.Exclamation))");
 }
 
-// Under --edit an unchanged line comes back in its own form; the saved style
-// fills in the rest and stays as it was saved.
+// Under --edit what the user changes goes into the line in the line's own
+// form; the saved style fills in the rest and stays as it was saved.
 void TestEditorHandoff::copyKeepsTheLinesForm()
 {
     QFETCH(QStringList, saved);
     QFETCH(QByteArray, input);
+    QFETCH(QString, chosen);
     QFETCH(QByteArray, expected);
 
     for (const QString &name : saved)
@@ -359,14 +397,154 @@ void TestEditorHandoff::copyKeepsTheLinesForm()
         return values;
     };
     const QStringList before = savedStyle();
-    QBuffer in(&input);
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    m_handoff->readCode(in);
+    readCode(input);
     QVERIFY(messages().isEmpty());
+    QTest::mouseClick(m_window->findChild<QRadioButton *>(chosen), Qt::LeftButton);
     clickCopy();
 
     QCOMPARE(m_written, expected);
     QCOMPARE(savedStyle(), before);
+}
+
+void TestEditorHandoff::unchangedCodeComesBack_data()
+{
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("an If line with its indentation and a comment")
+        << QByteArray("    If MsgBox(\"Quit?\", vbYesNo) = vbNo Then Exit Sub ' ask first\n");
+    QTest::newRow("a statement after a call") << QByteArray("MsgBox \"Saved.\": Unload Me\n");
+    QTest::newRow("Windows line ends")
+        << QByteArray("Sub Done()\r\n    MsgBox \"Saved.\", vbInformation\r\nEnd Sub\r\n");
+    QTest::newRow("three lines, the call in the middle")
+        << QByteArray("Dim s\ns = InputBox(\"Name?\", \"T\")\nDebug.Print s\n");
+    QTest::newRow("no line end at the end") << QByteArray(R"(x = MsgBox("Hi", vbYesNo, "T"))");
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBFMsgBox \"Hi\"\r\n");
+    QTest::newRow("letters beyond ASCII") << QByteArray("s = InputBox(\"Gr\xC3\xBC\xC3\x9F"
+                                                        "e\", \"\xE6\x97\xA5\") ' \xE2\x9C\x93\n");
+}
+
+// Byte for byte, whatever the platform's line ends.
+void TestEditorHandoff::unchangedCodeComesBack()
+{
+    QFETCH(QByteArray, input);
+
+    readCode(input);
+    clickCopy();
+
+    QCOMPARE(m_written, input);
+    QCOMPARE(m_handoff->exitStatus(), 0);
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestEditorHandoff::changedTitleAlone_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("among Windows lines")
+        << QByteArray("Sub Ask()\r\n    If MsgBox(\"Quit?\", vbYesNo, \"Editor\") = vbNo Then "
+                      "Exit Sub ' ask\r\nEnd Sub")
+        << QByteArray("Sub Ask()\r\n    If MsgBox(\"Quit?\", vbYesNo, \"New\") = vbNo Then "
+                      "Exit Sub ' ask\r\nEnd Sub");
+    QTest::newRow("where there was none")
+        << QByteArray("MsgBox \"Saved.\": Unload Me\n")
+        << QByteArray("MsgBox \"Saved.\", , \"New\": Unload Me\n");
+}
+
+void TestEditorHandoff::changedTitleAlone()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    readCode(input);
+    box("txtTitle")->setText(QStringLiteral("New"));
+    clickCopy();
+
+    QCOMPARE(m_written, expected);
+    QCOMPARE(m_handoff->exitStatus(), 0);
+}
+
+void TestEditorHandoff::leavingGivesTheInputBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("close box") << "close";
+#ifdef Q_OS_UNIX
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGHUP") << "SIGHUP";
+#endif
+}
+
+// Whatever the user changed: only Copy hands it over.
+void TestEditorHandoff::leavingGivesTheInputBack()
+{
+    QFETCH(QString, how);
+
+    const QByteArray input = "Sub Ask()\r\n    x = MsgBox(\"Go?\", vbYesNo) ' ask\r\nEnd Sub";
+    readCode(input);
+    box("txtTitle")->setText(QStringLiteral("Changed"));
+    leave(how);
+
+    QCOMPARE(m_written, input);
+    QCOMPARE(m_handoff->exitStatus(), 1);
+}
+
+void TestEditorHandoff::refusedInputComesBack_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("how"); // cmdCopy, or a way of leaving
+
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } kRefused[] = {
+        {"Latin-1", QByteArray("x = MsgBox(\"Gr\xFC\xDF"
+                               "e\")\n")},
+        {"a call the reader refuses", QByteArray("  x = MsgBox(\"Hello\", 1.5) ' why\r\n")},
+        {"no call", QByteArray("Dim x\n")},
+        {"a line break in the variable", QByteArray("ans\xC2\x85wer = MsgBox(\"Hi\")")},
+    };
+    for (const auto &refused : kRefused) {
+        for (const char *how : {"cmdCopy", "cmdExit"})
+            QTest::addRow("%s, %s", refused.name, how) << refused.bytes << QString::fromLatin1(how);
+    }
+}
+
+// The form may still make a line for the clipboard, but the editor's code is
+// never replaced by one the user did not read into it.
+void TestEditorHandoff::refusedInputComesBack()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, how);
+
+    readCode(input);
+    QCOMPARE(messages().size(), 1);
+    box("txtTitle")->setText(QStringLiteral("New"));
+    leave(how);
+
+    QCOMPARE(m_written, input);
+    QCOMPARE(m_handoff->exitStatus(), 1);
+    QVERIFY(!m_window->isVisible());
+    if (how == QLatin1String("cmdCopy"))
+        QCOMPARE(m_platform->clipboard, QStringLiteral(R"(Message = MsgBox(" ", 64,"New"))"));
+}
+
+// Read no further than its refusal needs, and still given back whole.
+void TestEditorHandoff::oversizedInputComesBackWhole()
+{
+    const QByteArray input =
+        "x = MsgBox(\"" + QByteArray(tasvorin::kMaxCodeInputBytes + 100000, 'a') + "\")\r\n";
+    QBuffer in;
+    in.setData(input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    m_handoff->readCode(in);
+    QCOMPARE(in.pos(), tasvorin::kMaxCodeInputBytes + 1);
+    leave(QStringLiteral("close"));
+
+    QVERIFY(m_written == input);
+    QCOMPARE(m_handoff->exitStatus(), 1);
 }
 
 QTEST_MAIN(TestEditorHandoff)

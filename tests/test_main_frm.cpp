@@ -1497,30 +1497,31 @@ void TestMainFrm::moreOptionsReplaceKeptArgument_data()
         << "100"
         << QStringList{"Replaced by your choice: the x position, formerly nX.",
                        "Kept as written: the y position, nY."}
-        << R"(x = InputBox("Name?","T", , 100, nY))";
+        << R"(x = InputBox("Name?", "T", , 100, nY))";
     QTest::newRow("another field") << positions << "txtDefaultText"
                                    << "Jan"
                                    << QStringList{"Kept as written: the x position, nX.",
                                                   "Kept as written: the y position, nY."}
-                                   << R"(x = InputBox("Name?","T","Jan", nX, nY))";
+                                   << R"(x = InputBox("Name?", "T", "Jan", nX, nY))";
     QTest::newRow("the context number")
         << R"(x = MsgBox("Hi", 1, "T", "h.chm", nCtx))"
         << "txtContext"
         << "7" << QStringList{"Replaced by your choice: the context number, formerly nCtx."}
-        << R"(x = MsgBox("Hi", 1,"T","h.chm", 7))";
+        << R"(x = MsgBox("Hi", 1, "T", "h.chm", 7))";
     QTest::newRow("Popup's seconds")
         << R"(WshShell.Popup "Done", nSecs, "T")"
         << "txtSeconds"
         << "5" << QStringList{"Replaced by your choice: the seconds to wait, formerly nSecs."}
-        << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"T", 0))";
+        << R"(WshShell.Popup "Done", 5, "T")";
     QTest::newRow("a flag of the style")
         << R"(x = MsgBox("Hi", nStyle, "T"))"
         << "chkHelpButton" << QString()
         << QStringList{"Replaced by your choice: the style, formerly nStyle."}
-        << R"(x = MsgBox("Hi", 16384,"T"))";
+        << R"(x = MsgBox("Hi", 16384, "T"))";
 }
 
-// Only a field the user changes gives way; OK keeps the rest as written.
+// Only a field the user changes gives way, in the code too; OK keeps the
+// rest as written.
 void TestMainFrm::moreOptionsReplaceKeptArgument()
 {
     QFETCH(QString, clipboard);

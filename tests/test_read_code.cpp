@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -80,6 +81,12 @@ private slots:
     void choiceReplacesKeptArgument_data();
     void choiceReplacesKeptArgument();
     void previewShowsCodeInBraces();
+    void copyGivesTheLineBack_data();
+    void copyGivesTheLineBack();
+    void formChosenWritesTheStatementAnew_data();
+    void formChosenWritesTheStatementAnew();
+    void untestedAnswerIsNoted_data();
+    void untestedAnswerIsNoted();
 
 private:
     template <class T = QWidget> T *find(const char *name) const
@@ -87,9 +94,15 @@ private:
         return m_window->findChild<T *>(QString::fromLatin1(name));
     }
     void read(const QString &clipboard);
+    // What Copy puts on the clipboard.
+    QString copy();
     QStringList messagesShown() const;
     // The note's sentences, none while it is hidden.
     QStringList noteShown() const;
+    // Each step a user's: "txtTitle=New" types into a box, "optButton(2)" or
+    // "cmdClearall" clicks, "tab:1" clicks a tab, "mnuResultCall" chooses
+    // from the menu, "read:code" reads code from the clipboard.
+    void perform(const QStringList &steps);
 
     TemporarySettings m_settings;
     std::unique_ptr<FakePlatform> m_platform;
@@ -115,6 +128,35 @@ void TestReadCode::read(const QString &clipboard)
 {
     m_platform->clipboard = clipboard;
     find<QAction>("mnuReadCode")->trigger();
+}
+
+QString TestReadCode::copy()
+{
+    m_platform->clipboard = QStringLiteral("not copied yet");
+    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
+    return m_platform->clipboard;
+}
+
+void TestReadCode::perform(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString name = step.section(u'=', 0, 0);
+        if (step.startsWith(QLatin1String("read:"))) {
+            read(step.mid(5));
+        } else if (step.startsWith(QLatin1String("tab:"))) {
+            QTabBar *tabs = find<QTabWidget>("tbsEerste")->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(step.mid(4).toInt()).center());
+        } else if (auto *box = m_window->findChild<QLineEdit *>(name); box && step.contains(u'=')) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, step.section(u'=', 1));
+        } else if (auto *item = m_window->findChild<QAction *>(step)) {
+            item->trigger();
+        } else {
+            QTest::mouseClick(m_window->findChild<QWidget *>(step), Qt::LeftButton);
+        }
+    }
 }
 
 QStringList TestReadCode::messagesShown() const
@@ -152,7 +194,6 @@ void TestReadCode::fillsTheForm_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<DialogDescription>("expected");
     QTest::addColumn<QString>("message"); // the one message shown, if any
-    QTest::addColumn<QString>("copied");  // what Copy then puts on the clipboard
 
     DialogDescription question;
     question.strTitle = u"Files";
@@ -161,7 +202,7 @@ void TestReadCode::fillsTheForm_data()
     question.icon = IconChoice{1};
     QTest::newRow("message box in an If")
         << R"(If MsgBox("Delete the file?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
-        << question << QString() << R"(Message = MsgBox("Delete the file?", 36,"Files"))";
+        << question << QString();
 
     DialogDescription input;
     input.kind = BoxKind::InputBox;
@@ -175,8 +216,7 @@ void TestReadCode::fillsTheForm_data()
     QTest::newRow("input box with a default and a position")
         << "strName = InputBox(\"Your name?\" & vbLf & \"(as on your card)\", _\n"
            "                   \"Sign in\", \"Guest\", 100)"
-        << input << QString()
-        << R"x(strName = InputBox("Your name?"+Chr$(10)+"(as on your card)","Sign in","Guest", 100))x";
+        << input << QString();
 
     DialogDescription first;
     first.strTitle = u"A";
@@ -188,7 +228,7 @@ void TestReadCode::fillsTheForm_data()
     QTest::newRow("more than one call")
         << "MsgBox \"One\", vbMsgBoxHelpButton + vbDefaultButton2, \"A\", \"app.chm\", 7\n"
            "MsgBox \"Two\""
-        << first << QString() << R"(Message = MsgBox("One", 16640,"A","app.chm", 7))";
+        << first << QString();
 }
 
 // Read with the keyboard from a text box, as a user would: Ctrl+Shift+V.
@@ -197,7 +237,6 @@ void TestReadCode::fillsTheForm()
     QFETCH(QString, clipboard);
     QFETCH(DialogDescription, expected);
     QFETCH(QString, message);
-    QFETCH(QString, copied);
 
     m_window->WriteDescription(WorkedOn());
     m_platform->clipboard = clipboard;
@@ -218,9 +257,7 @@ void TestReadCode::fillsTheForm()
             shown.append(call.prompt);
     }
     QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
-
-    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
-    QCOMPARE(m_platform->clipboard, copied);
+    QCOMPARE(copy(), clipboard);
 }
 
 void TestReadCode::refusalLeavesTheForm_data()
@@ -357,33 +394,29 @@ void TestReadCode::functionBringsItsDialect_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("note"); // when the line itself tells the dialect
-    QTest::addColumn<QString>("copied");
 
     QTest::newRow("MessageBox.Show in VB6")
         << "mnuDialectVb6"
         << R"(Result = MessageBox.Show("Saved", "Editor", MessageBoxButtons.OKCancel))"
         << "mnuDialectVbNet" << QString()
-        << "The line is written in VB.NET: the dialect is VB.NET for this window."
-        << R"(Result = MessageBox.Show("Saved","Editor", MessageBoxButtons.OKCancel))";
+        << "The line is written in VB.NET: the dialect is VB.NET for this window.";
     QTest::newRow("Application.InputBox in VB.NET")
         << "mnuDialectVbNet"
         << R"(Set r = Application.InputBox("Cells?", Type:=8))"
         << "mnuDialectVb6"
         << "The code calls Application.InputBox, which Tasvorin writes in VB6, VBA and twinBASIC "
            "only: the dialect is now VB6, VBA and twinBASIC."
-        << QString() << R"(Set r = Application.InputBox("Cells?","", Type:=8))";
+        << QString();
     QTest::newRow("Popup in VB.NET")
         << "mnuDialectVbNet"
         << "WshShell.Popup \"Done\", 5"
         << "mnuDialectVb6"
         << "The code calls WScript.Shell Popup, which Tasvorin writes in VB6, VBA and twinBASIC or "
            "VBScript only: the dialect is now VB6, VBA and twinBASIC."
-        << QString() << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
-    QTest::newRow("Popup in VBScript stays")
-        << "mnuDialectVBScript"
-        << "WshShell.Popup \"Done\", 5"
-        << "mnuDialectVBScript" << QString() << QString()
-        << R"(Message = CreateObject("WScript.Shell").Popup("Done", 5,"", 0))";
+        << QString();
+    QTest::newRow("Popup in VBScript stays") << "mnuDialectVBScript"
+                                             << "WshShell.Popup \"Done\", 5"
+                                             << "mnuDialectVBScript" << QString() << QString();
 }
 
 void TestReadCode::functionBringsItsDialect()
@@ -393,7 +426,6 @@ void TestReadCode::functionBringsItsDialect()
     QFETCH(QString, after);
     QFETCH(QString, message);
     QFETCH(QString, note);
-    QFETCH(QString, copied);
 
     m_window->findChild<QAction *>(before)->trigger();
     const QVariantMap saved = Saved();
@@ -405,8 +437,7 @@ void TestReadCode::functionBringsItsDialect()
     QCOMPARE(noteShown(), note.isEmpty() ? QStringList() : QStringList{note});
     // Only the user's own choice in the menu is saved.
     QCOMPARE(Saved(), saved);
-    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
-    QCOMPARE(m_platform->clipboard, copied);
+    QCOMPARE(copy(), clipboard);
 }
 
 void TestReadCode::notesSayWhatWasMadeOfTheLine_data()
@@ -414,58 +445,50 @@ void TestReadCode::notesSayWhatWasMadeOfTheLine_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("note");
     QTest::addColumn<bool>("codeInTexts"); // the item, checked for the window
-    QTest::addColumn<QString>("copied");
 
     QTest::newRow("a variable in the prompt")
         << R"(If MsgBox("Delete " & strName & "?", vbYesNo + vbQuestion, "Files") = vbYes Then)"
-        << QStringList{kCodeInTextsNote} << true
-        << R"(Message = MsgBox("Delete " & strName & "?", 36,"Files"))";
+        << QStringList{kCodeInTextsNote} << true;
     QTest::newRow("code in the title and the default text")
-        << R"(s = InputBox("Name?", sTitle, sDefault))" << QStringList{kCodeInTextsNote} << true
-        << R"(s = InputBox("Name?",sTitle,sDefault))";
-    QTest::newRow("literal braces beside code")
-        << R"(x = MsgBox("Hello {{" & name & "}}", 0, "T"))" << QStringList{kCodeInTextsNote}
-        << true << R"(x = MsgBox("Hello {{" & name & "}}", 0,"T"))";
+        << R"(s = InputBox("Name?", sTitle, sDefault))" << QStringList{kCodeInTextsNote} << true;
+    QTest::newRow("literal braces beside code") << R"(x = MsgBox("Hello {{" & name & "}}", 0, "T"))"
+                                                << QStringList{kCodeInTextsNote} << true;
     QTest::newRow("a style the form cannot take apart")
         << kKeptStyle << QStringList{"Kept as written: the style, IIf(bAsk, vbYesNo, vbOKOnly)."}
-        << false << R"(x = MsgBox("Hi", IIf(bAsk, vbYesNo, vbOKOnly),"T"))";
+        << false;
     QTest::newRow("positions as variables") << R"(x = InputBox("Name?", "T", , nX, nY))"
                                             << QStringList{"Kept as written: the x position, nX.",
                                                            "Kept as written: the y position, nY."}
-                                            << false << R"(x = InputBox("Name?","T", , nX, nY))";
+                                            << false;
     QTest::newRow("code in the prompt and a kept style")
         << R"(x = MsgBox("Hello " & sName, nStyle, "T"))"
-        << QStringList{kCodeInTextsNote, "Kept as written: the style, nStyle."} << true
-        << R"(x = MsgBox("Hello " & sName, nStyle,"T"))";
+        << QStringList{kCodeInTextsNote, "Kept as written: the style, nStyle."} << true;
     QTest::newRow("VB.NET's interpolated string")
         << R"(x = MsgBox($"Hello {name}", vbOKOnly, "T"))"
         << QStringList{kCodeInTextsNote,
                        "The line is written in VB.NET: the dialect is VB.NET for this window."}
-        << true << R"(x = MsgBox($"Hello {name}", CType(0, MsgBoxStyle),"T"))";
+        << true;
     QTest::newRow("two calls") << "x = MsgBox(\"One\")\ny = MsgBox(\"Two\")"
                                << QStringList{"The code holds more than one MsgBox or InputBox "
                                               "call; the first one was read."}
-                               << false << R"(x = MsgBox("One", 0,""))";
+                               << false;
     QTest::newRow("braces in a plain string")
-        << R"(x = MsgBox("Hi {there}", 0, "T"))" << QStringList() << false
-        << R"(x = MsgBox("Hi {there}", 0,"T"))";
+        << R"(x = MsgBox("Hi {there}", 0, "T"))" << QStringList() << false;
 }
 
-// Noted below the form, not asked about; Copy writes the line back.
+// Noted below the form, not asked about; Copy gives the line back as it was.
 void TestReadCode::notesSayWhatWasMadeOfTheLine()
 {
     QFETCH(QString, clipboard);
     QFETCH(QStringList, note);
     QFETCH(bool, codeInTexts);
-    QFETCH(QString, copied);
 
     read(clipboard);
 
     QCOMPARE(noteShown(), note);
     QCOMPARE(messagesShown(), QStringList());
     QCOMPARE(find<QAction>("mnuCodeInTexts")->isChecked(), codeInTexts);
-    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
-    QCOMPARE(m_platform->clipboard, copied);
+    QCOMPARE(copy(), clipboard);
 }
 
 void TestReadCode::noteGrowsWindowWhileShown_data()
@@ -580,19 +603,19 @@ void TestReadCode::choiceReplacesKeptArgument_data()
     const QStringList style{
         "Replaced by your choice: the style, formerly IIf(bAsk, vbYesNo, vbOKOnly)."};
     QTest::newRow("a click on a button option")
-        << kKeptStyle << "optButton(2)" << false << style << R"(x = MsgBox("Hi", 4,"T"))";
+        << kKeptStyle << "optButton(2)" << false << style << R"(x = MsgBox("Hi", 4, "T"))";
     QTest::newRow("a click on the selected button option")
-        << kKeptStyle << "optButton(0)" << false << style << R"(x = MsgBox("Hi", 0,"T"))";
+        << kKeptStyle << "optButton(0)" << false << style << R"(x = MsgBox("Hi", 0, "T"))";
     QTest::newRow("an arrow key on the button options")
-        << kKeptStyle << "optButton(0)" << true << style << R"(x = MsgBox("Hi", 1,"T"))";
+        << kKeptStyle << "optButton(0)" << true << style << R"(x = MsgBox("Hi", 1, "T"))";
     QTest::newRow("a click on an icon option")
-        << kKeptStyle << "optImg(1)" << false << style << R"(x = MsgBox("Hi", 32,"T"))";
+        << kKeptStyle << "optImg(1)" << false << style << R"(x = MsgBox("Hi", 32, "T"))";
     QTest::newRow("MessageBox.Show's buttons")
         << R"(r = MessageBox.Show("Hi", "T", myButtons, MessageBoxIcon.Question))"
         << "optButton(2)" << false
         << QStringList{"Replaced by your choice: the buttons, formerly myButtons.",
                        "The line is written in VB.NET: the dialect is VB.NET for this window."}
-        << R"(r = MessageBox.Show("Hi","T", MessageBoxButtons.YesNo, MessageBoxIcon.Question))";
+        << R"(r = MessageBox.Show("Hi", "T", MessageBoxButtons.YesNo, MessageBoxIcon.Question))";
 }
 
 // Reading set the options too and kept the argument; the user's own choice
@@ -616,8 +639,7 @@ void TestReadCode::choiceReplacesKeptArgument()
     }
 
     QCOMPARE(noteShown(), note);
-    QTest::mouseClick(find("cmdCopy"), Qt::LeftButton);
-    QCOMPARE(m_platform->clipboard, copied);
+    QCOMPARE(copy(), copied);
 }
 
 // Nothing is run: each piece shows as it is written.
@@ -631,6 +653,142 @@ void TestReadCode::previewShowsCodeInBraces()
     QCOMPARE(shown.prompt, QStringLiteral("Dear {sName}, {sic}"));
     QCOMPARE(shown.title, QStringLiteral("Hello {sUser}"));
     QCOMPARE(shown.style, 4);
+}
+
+void TestReadCode::copyGivesTheLineBack_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("copied");
+
+    const QString ifLine = "    If MsgBox(\"Quit without saving?\", vbYesNo + vbQuestion, "
+                           "\"Editor\") = vbNo Then Exit Sub ' ask first\r\n";
+    QTest::newRow("untouched, with its indentation, test and comment")
+        << ifLine << QStringList() << ifLine;
+    QTest::newRow("its title changed")
+        << ifLine << QStringList{"txtTitle=Notes"}
+        << "    If MsgBox(\"Quit without saving?\", vbYesNo + vbQuestion, \"Notes\") = vbNo Then "
+           "Exit Sub ' ask first\r\n";
+    QTest::newRow("its buttons changed")
+        << ifLine << QStringList{"optButton(4)"}
+        << "    If MsgBox(\"Quit without saving?\", vbYesNoCancel + vbQuestion, \"Editor\") = vbNo "
+           "Then Exit Sub ' ask first\r\n";
+    QTest::newRow("a statement among others")
+        << "Dim s\ns = InputBox(\"Name?\", \"T\")\nMsgBox s" << QStringList{"txtLine1=Your name?"}
+        << "Dim s\ns = InputBox(\"Your name?\", \"T\")\nMsgBox s";
+    QTest::newRow("after Clear All, a new line")
+        << ifLine << QStringList{"cmdClearall", "txtTitle=New"}
+        << R"(Message = MsgBox(" ", 64,"New"))";
+    QTest::newRow("the line read last")
+        << "MsgBox \"Saved.\": Unload Me"
+        << QStringList{"read:x = MsgBox(\"Hi\") ' greet", "txtTitle=T"}
+        << R"(x = MsgBox("Hi", , "T") ' greet)";
+}
+
+// Pasted back over what was read, what Copy gives changes only what the
+// user changed.
+void TestReadCode::copyGivesTheLineBack()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, copied);
+
+    read(clipboard);
+    perform(steps);
+
+    QCOMPARE(copy(), copied);
+}
+
+void TestReadCode::formChosenWritesTheStatementAnew_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<QString>("copied");
+
+    const QString anew = "Copy writes the statement anew: you chose its result form or dialect in "
+                         "the Options menu.";
+    const QString line = "Sub Ask()\n    x = MsgBox(\"Go?\", vbYesNo) ' ask\nEnd Sub\n";
+    QTest::newRow("a result form")
+        << line << QStringList{"mnuResultSelectCase"} << QStringList{anew}
+        << "Sub Ask()\n    Select Case MsgBox(\"Go?\", vbYesNo,\"\")\n        Case vbYes\n"
+           "        Case vbNo\n    End Select ' ask\nEnd Sub\n";
+    QTest::newRow("a dialect")
+        << line << QStringList{"mnuDialectVbNet"} << QStringList{anew}
+        << "Sub Ask()\n    x = MsgBox(\"Go?\", MsgBoxStyle.YesNo,\"\") ' ask\nEnd Sub\n";
+    QTest::newRow("another item") << line << QStringList{"mnuNamedConstants"} << QStringList()
+                                  << line;
+    QTest::newRow("then Clear All") << line << QStringList{"mnuResultCall", "cmdClearall"}
+                                    << QStringList() << R"(MsgBox " ", 64,"")";
+}
+
+void TestReadCode::formChosenWritesTheStatementAnew()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, note);
+    QFETCH(QString, copied);
+
+    read(clipboard);
+    perform(steps);
+
+    QCOMPARE(noteShown(), note);
+    QCOMPARE(copy(), copied);
+}
+
+void TestReadCode::untestedAnswerIsNoted_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("note");
+    QTest::addColumn<QString>("copied");
+
+    const QString ifLine = "If MsgBox(\"Delete?\", vbYesNo) = vbNo Then Exit Sub";
+    QTest::newRow("If, with buttons that never give the answer")
+        << ifLine << QStringList{"optButton(1)"}
+        << QStringList{"The line tests for vbNo, which OK / Cancel never gives."}
+        << "If MsgBox(\"Delete?\", vbOKCancel) = vbNo Then Exit Sub";
+    QTest::newRow("If, with buttons that give it")
+        << ifLine << QStringList{"optButton(4)"} << QStringList()
+        << "If MsgBox(\"Delete?\", vbYesNoCancel) = "
+           "vbNo Then Exit Sub";
+    QTest::newRow("and back") << ifLine << QStringList{"optButton(0)", "optButton(2)"}
+                              << QStringList() << ifLine;
+    QTest::newRow("Select Case")
+        << "Select Case MsgBox(\"Save?\", vbYesNoCancel)\nCase vbYes\nCase vbNo\nCase "
+           "vbCancel\nEnd Select"
+        << QStringList{"optButton(3)"}
+        << QStringList{"The line tests for vbYes, which Retry / Cancel never gives.",
+                       "The line tests for vbNo, which Retry / Cancel never gives."}
+        << "Select Case MsgBox(\"Save?\", vbRetryCancel)\nCase vbYes\nCase vbNo\nCase "
+           "vbCancel\nEnd Select";
+    QTest::newRow("the variable assigned")
+        << "r = MessageBox.Show(\"Save?\", \"Editor\", MessageBoxButtons.YesNoCancel)\n"
+           "If r = DialogResult.Cancel Then Return"
+        << QStringList{"optButton(2)"}
+        << QStringList{"The line is written in VB.NET: the dialect is VB.NET for this window.",
+                       "The line tests for DialogResult.Cancel, which Yes / No never gives."}
+        << "r = MessageBox.Show(\"Save?\", \"Editor\", MessageBoxButtons.YesNo)\n"
+           "If r = DialogResult.Cancel Then Return";
+    QTest::newRow("an input box") << ifLine << QStringList{"tab:1"} << QStringList()
+                                  << "If InputBox(\"Delete?\",\"\") = vbNo Then Exit Sub";
+}
+
+// The test is the user's code: the note tells of it and Copy leaves it be.
+void TestReadCode::untestedAnswerIsNoted()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, note);
+    QFETCH(QString, copied);
+
+    read(clipboard);
+    for (const QString &sentence : noteShown())
+        QVERIFY2(!sentence.startsWith(QLatin1String("The line tests")), qPrintable(sentence));
+    perform(steps);
+
+    QCOMPARE(noteShown(), note);
+    QCOMPARE(copy(), copied);
 }
 
 QTEST_MAIN(TestReadCode)

@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 Beispiel in Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>Liest zuerst einen MsgBox- oder InputBox-Aufruf aus der Standardeingabe in das Formular und arbeitet dann wie --stdout.
+        <translation>Liest zuerst einen MsgBox- oder InputBox-Aufruf aus der Standardeingabe in das Formular. Kopieren schreibt diese Eingabe dann wieder in die Standardausgabe, nur dort geändert, wo Sie den Aufruf geändert haben, und beendet das Programm mit Status 0; jedes andere Beenden schreibt sie unverändert zurück und endet mit Status 1.
 Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>Code in Texten ist für dieses Fenster eingeschaltet: Die Texte enthalten Code.</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>Kopieren schreibt die Anweisung neu: Sie haben im Menü Optionen ihre Ergebnisform oder ihren Dialekt gewählt.</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>Die Zeile prüft auf %1, das %2 nie liefert.</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>

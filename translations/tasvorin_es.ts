@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 Ejemplo, en Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>Primero lee en el formulario una llamada a MsgBox o InputBox de la entrada estándar y después funciona como --stdout.
+        <translation>Primero lee en el formulario una llamada a MsgBox o InputBox de la entrada estándar. Después, Copiar vuelve a escribir esa entrada en la salida estándar, cambiada solo donde usted cambió la llamada, y termina el programa con el estado 0; salir de cualquier otro modo la devuelve sin cambios y lo termina con el estado 1.
 Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>La opción Código en los textos está activada en esta ventana: los textos contienen código.</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>Copiar escribe la instrucción de nuevo: eligió su forma de resultado o su dialecto en el menú Opciones.</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>La línea comprueba %1, que %2 nunca devuelve.</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>

@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 Exemple, dans Vim : :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>Lit d&apos;abord un appel MsgBox ou InputBox sur l&apos;entrée standard dans le formulaire, puis fonctionne comme --stdout.
+        <translation>Lit d&apos;abord un appel MsgBox ou InputBox sur l&apos;entrée standard dans le formulaire. Copier réécrit ensuite cette entrée sur la sortie standard, modifiée seulement là où vous avez modifié l&apos;appel, et termine le programme avec le code 0 ; le quitter autrement la réécrit inchangée et le termine avec le code 1.
 Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>L&apos;option Code dans les textes est activée pour cette fenêtre : les textes contiennent du code.</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>Copier réécrit l&apos;instruction : vous avez choisi sa forme de résultat ou son dialecte dans le menu Options.</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>La ligne teste %1, que %2 ne donne jamais.</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>

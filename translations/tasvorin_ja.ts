@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 例 (Vim): :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>最初に標準入力から MsgBox または InputBox の呼び出しをフォームに読み込み、その後は --stdout と同じように動作します。
+        <translation>最初に標準入力から MsgBox または InputBox の呼び出しをフォームに読み込みます。[コピー] でその入力を、呼び出しを変更した箇所だけ変えて標準出力に書き戻し、状態 0 でプログラムを終了します。ほかの方法で終了すると入力をそのまま書き戻し、状態 1 で終了します。
 例 (Vim): V で行を選択し、: を押して次のように入力します
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Example, in Vim: select the lines with V, press : and type
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>このウィンドウでは [テキスト内のコード] をオンにしました。テキストにコードが含まれています。</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>[コピー] でステートメントを新しく書きます。[オプション] メニューで戻り値の形式または言語を選んだためです。</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>この行は %1 を調べていますが、%2 はそれを返すことがありません。</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>

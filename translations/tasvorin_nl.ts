@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 Voorbeeld, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>Leest eerst een MsgBox- of InputBox-aanroep van de standaardinvoer in het formulier en werkt daarna als --stdout.
+        <translation>Leest eerst een MsgBox- of InputBox-aanroep van de standaardinvoer in het formulier. Kopiëren schrijft die invoer daarna weer naar de standaarduitvoer, alleen gewijzigd waar u de aanroep hebt gewijzigd, en beëindigt het programma met status 0; op een andere manier afsluiten schrijft haar ongewijzigd terug en eindigt met status 1.
 Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>Code in teksten staat aan voor dit venster: de teksten bevatten code.</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>Kopiëren schrijft de opdracht opnieuw: u hebt de resultaatvorm of het dialect gekozen in het menu Opties.</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>De regel test op %1, dat %2 nooit geeft.</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>

@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 Exemplo, no Vim: :r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>Primeiro lê no formulário uma chamada de MsgBox ou InputBox da entrada padrão e depois funciona como --stdout.
+        <translation>Primeiro lê no formulário uma chamada de MsgBox ou InputBox da entrada padrão. Depois, Copiar escreve essa entrada de volta na saída padrão, alterada só onde você alterou a chamada, e encerra o programa com status 0; sair de qualquer outra forma a devolve sem alterações e encerra com status 1.
 Exemplo, no Vim: marque as linhas com V, tecle : e digite
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Exemplo, no Vim: marque as linhas com V, tecle : e digite
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>A opção Código nos textos está ativada nesta janela: os textos contêm código.</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>Copiar escreve a instrução de novo: você escolheu a forma do resultado ou o dialeto no menu Opções.</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>A linha testa %1, que %2 nunca retorna.</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>

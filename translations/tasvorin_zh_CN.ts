@@ -39,10 +39,10 @@ Example, in Vim: :r !tasvorin --stdout 2&gt;/dev/null</source>
 示例（Vim）：:r !tasvorin --stdout 2&gt;/dev/null</translation>
     </message>
     <message>
-        <source>Reads a MsgBox or InputBox call from standard input into the form first, then works as --stdout.
+        <source>Reads a MsgBox or InputBox call from standard input into the form first. Copy then writes that input to standard output again, changed only where you changed the call, and ends the program with status 0; leaving any other way writes it back unchanged and ends it with status 1.
 Example, in Vim: select the lines with V, press : and type
 !tasvorin --edit 2&gt;/dev/null</source>
-        <translation>先从标准输入将一个 MsgBox 或 InputBox 调用读入窗体，然后与 --stdout 的行为相同。
+        <translation>先从标准输入将一个 MsgBox 或 InputBox 调用读入窗体。“复制”随后把该输入写回标准输出，只改动你在调用中改过的地方，并以状态 0 结束程序；以其他任何方式退出则原样写回，并以状态 1 结束。
 示例（Vim）：用 V 选中这些行，按 : 并输入
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
@@ -534,6 +534,14 @@ Example, in Vim: select the lines with V, press : and type
     <message>
         <source>Code in Texts is on for this window: the texts hold code.</source>
         <translation>已为此窗口打开“文本中的代码”：文本中包含代码。</translation>
+    </message>
+    <message>
+        <source>Copy writes the statement anew: you chose its result form or dialect in the Options menu.</source>
+        <translation>“复制”将重新编写该语句：你在“选项”菜单中选择了它的结果形式或方言。</translation>
+    </message>
+    <message>
+        <source>The line tests for %1, which %2 never gives.</source>
+        <translation>该行检测 %1，而 %2 从不返回它。</translation>
     </message>
     <message>
         <source>The line is written in %1: the dialect is %1 for this window.</source>
