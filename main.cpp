@@ -73,6 +73,11 @@ void DescribeCommandLine(QCommandLineParser &parser)
                           "CommandLine", "Checks the dialog calls of Visual Basic files and "
                                          "directories, one finding a line; needs no display.\n"
                                          "tasvorin --check --help tells more.")});
+    parser.addOption(
+        {QStringLiteral("lsp"),
+         QCoreApplication::translate("CommandLine", "Serves editors as a language server over "
+                                                    "standard input and output (LSP); needs no "
+                                                    "display.")});
 }
 
 // Help and version are answered before any window exists, so they work

@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 Beispiel in Vim: Zeilen mit V wählen, : drücken und eingeben
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>Prüft die Dialogaufrufe von Visual-Basic-Dateien und -Ordnern, ein Befund je Zeile; braucht keine Anzeige.
+tasvorin --check --help sagt mehr.</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>Dient Editoren als Language Server über Standardein- und -ausgabe (LSP); braucht keine Anzeige.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

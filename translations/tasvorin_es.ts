@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 Ejemplo, en Vim: marque las líneas con V, pulse : y escriba
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>Revisa las llamadas a cuadros de diálogo de archivos y carpetas de Visual Basic, un hallazgo por línea; no necesita pantalla.
+tasvorin --check --help da más detalles.</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>Sirve a los editores como servidor de lenguaje por la entrada y la salida estándar (LSP); no necesita pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 Exemple, dans Vim : sélectionnez les lignes (V), tapez : puis
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>Vérifie les appels de boîtes de dialogue des fichiers et dossiers Visual Basic, une remarque par ligne ; ne demande aucun affichage.
+tasvorin --check --help en dit plus.</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>Sert les éditeurs comme serveur de langage sur l’entrée et la sortie standard (LSP) ; ne demande aucun affichage.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 例 (Vim): V で行を選択し、: を押して次のように入力します
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>Visual Basic のファイルとフォルダーにあるダイアログ呼び出しを検査し、1 行に 1 件ずつ示します。画面は不要です。
+tasvorin --check --help で詳しく表示します。</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>標準入出力を使う言語サーバー (LSP) としてエディターに応答します。画面は不要です。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 Voorbeeld, in Vim: selecteer de regels met V, druk op : en typ
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>Controleert de dialoogaanroepen in Visual Basic-bestanden en -mappen, één bevinding per regel; heeft geen scherm nodig.
+tasvorin --check --help vertelt meer.</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>Bedient editors als taalserver via standaardinvoer en -uitvoer (LSP); heeft geen scherm nodig.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 Exemplo, no Vim: marque as linhas com V, tecle : e digite
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>Verifica as chamadas de caixas de diálogo de arquivos e pastas do Visual Basic, uma constatação por linha; não precisa de tela.
+tasvorin --check --help diz mais.</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>Atende editores como servidor de linguagem pela entrada e saída padrão (LSP); não precisa de tela.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

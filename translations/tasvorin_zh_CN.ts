@@ -46,6 +46,16 @@ Example, in Vim: select the lines with V, press : and type
 示例（Vim）：用 V 选中这些行，按 : 并输入
 !tasvorin --edit 2&gt;/dev/null</translation>
     </message>
+    <message>
+        <source>Checks the dialog calls of Visual Basic files and directories, one finding a line; needs no display.
+tasvorin --check --help tells more.</source>
+        <translation>检查 Visual Basic 文件和文件夹中的对话框调用，每行一条结果；无需显示器。
+tasvorin --check --help 可了解更多。</translation>
+    </message>
+    <message>
+        <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
+        <translation>通过标准输入和输出作为语言服务器 (LSP) 为编辑器服务；无需显示器。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
