@@ -366,11 +366,13 @@ private:
         }
     }
 
-    void AddCode(std::vector<Piece> &pieces, Span span)
+    // A hole of an interpolated string is one line already, and keeps what
+    // would start a comment outside it.
+    void AddCode(std::vector<Piece> &pieces, Span span, bool hole = false)
     {
         Piece piece;
         piece.kind = Piece::Kind::Code;
-        piece.owned = OneLine(span);
+        piece.owned = hole ? std::u16string(Spelling(span)) : OneLine(span);
         pieces.push_back(std::move(piece));
         m_anyCode = true;
     }
@@ -530,7 +532,7 @@ private:
                 if (std::optional<Piece> characters = HoleCharacters(hole))
                     pieces.push_back(std::move(*characters));
                 else
-                    AddCode(pieces, hole);
+                    AddCode(pieces, hole, true);
             } else {
                 literal.owned += c;
             }

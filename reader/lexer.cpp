@@ -93,8 +93,12 @@ Token Lexer::Next()
         }
         if (!comment && IsNameStart(c)) {
             ScanName();
+            const std::u16string_view name = m_text.substr(token.begin, m_pos - token.begin);
+            // A _ that continues no line names nothing.
+            if (name == u"_")
+                return Finish(token, Tok::Other);
             // Rem starts a comment whatever follows it, so no variable is named Rem.
-            if (!SameName(m_text.substr(token.begin, m_pos - token.begin), u"Rem"))
+            if (!SameName(name, u"Rem"))
                 return Finish(token, Tok::Name);
             comment = true;
         }

@@ -483,6 +483,8 @@ std::vector<RefusalCase> RefusalCases()
         {"the text ends inside the call", R"(x = MsgBox("a")", F::TextEnds, 1, 15},
         {"the line ends inside the call", "x = MsgBox(\"a\"\nvbYesNo)", F::LineEnds, 1, 15},
         {"two strings side by side", R"(MsgBox "a" "b")", F::OutOfPlace, 1, 12},
+        {"an underscore that continues nothing", R"(MsgBox "a" & _, vbYesNo)", F::OutOfPlace, 1,
+         14},
         {"no prompt", R"(x = MsgBox(Title:="x"))", F::NoPrompt, 1, 5},
         {"no parentheses in an expression", R"(x = MsgBox "a")", F::NeedsParentheses, 1, 12},
         {"an unknown named argument", R"(MsgBox(Prompt:="a", Colour:=3))", F::NoSuchArgument, 1,
