@@ -12,8 +12,10 @@
 #include <thread>
 
 #ifdef Q_OS_WIN
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <unistd.h>
@@ -98,6 +100,12 @@ int RunOnStandardStreams(int argc, char *argv[])
     const int status = QCoreApplication::exec();
     const std::lock_guard lock(mailbox->mutex);
     mailbox->receiver = nullptr;
+#ifdef Q_OS_WIN
+    // The reading thread may still hold the C runtime's lock on standard
+    // input, which the runtime's own ending waits for: end without it.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+#endif
     return status;
 }
 
