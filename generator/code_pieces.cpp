@@ -11,7 +11,8 @@ std::size_t PieceEnd(std::u16string_view text, std::size_t open)
     bool quoted = false;
     for (std::size_t i = open + 1; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u'"')
+        // VB.NET reads its typographic quotes as ", so they pair alike.
+        if (c == u'"' || c == u'\u201C' || c == u'\u201D' || c == u'\uFF02')
             quoted = !quoted;
         else if (quoted)
             continue;
