@@ -1,5 +1,7 @@
 #include "code_pieces.h"
 
+#include "text_scan.h"
+
 namespace tasvorin {
 namespace {
 
@@ -8,15 +10,12 @@ namespace {
 std::size_t PieceEnd(std::u16string_view text, std::size_t open)
 {
     int depth = 0;
-    bool quoted = false;
+    QuotePairing strings;
     for (std::size_t i = open + 1; i < text.size(); ++i) {
         const char16_t c = text[i];
-        // VB.NET reads its typographic quotes as ", so they pair alike.
-        if (c == u'"' || c == u'\u201C' || c == u'\u201D' || c == u'\uFF02')
-            quoted = !quoted;
-        else if (quoted)
+        if (strings.InString(c))
             continue;
-        else if (c == u'{')
+        if (c == u'{')
             ++depth;
         else if (c == u'}' && depth-- == 0)
             return i;

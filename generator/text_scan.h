@@ -21,6 +21,28 @@ constexpr bool IsLineBreak(char16_t c)
     return false;
 }
 
+// String literals inside code, paired as the reader's lexer pairs them: one
+// opened by " closes at " alone, one opened by VB.NET's other quotes at any.
+struct QuotePairing
+{
+    bool quoted = false;
+    bool anyCloses = false;
+
+    // Whether c is a quote or stands inside a string.
+    constexpr bool InString(char16_t c)
+    {
+        const bool quote = c == u'"' || c == u'\u201C' || c == u'\u201D' || c == u'\uFF02';
+        if (!quoted) {
+            quoted = quote;
+            anyCloses = c != u'"';
+            return quote;
+        }
+        if (anyCloses ? quote : c == u'"')
+            quoted = false;
+        return true;
+    }
+};
+
 // All ones when value is wanted, else zero; branch-free, so that compilers
 // turn a block of such tests into vector compares.
 constexpr std::uint16_t OnesIf(unsigned value, unsigned wanted)

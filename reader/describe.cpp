@@ -3,6 +3,7 @@
 #include "code_pieces.h"
 #include "functions.h"
 #include "msgbox_style.h"
+#include "text_scan.h"
 
 #include <algorithm>
 #include <iterator>
@@ -511,14 +512,14 @@ private:
             } else if (c == u'{') {
                 std::size_t end = i + 1;
                 int depth = 0;
-                bool quoted = false;
+                QuotePairing strings;
                 for (; end < body.size(); ++end) {
                     const char16_t h = body[end];
-                    if (h == u'"' || IsOtherQuote(h))
-                        quoted = !quoted;
-                    else if (!quoted && h == u'{')
+                    if (strings.InString(h))
+                        continue;
+                    if (h == u'{')
                         ++depth;
-                    else if (!quoted && h == u'}' && depth-- == 0)
+                    else if (h == u'}' && depth-- == 0)
                         break;
                 }
                 const std::size_t begin = node.token.begin + 2 + i + 1;

@@ -303,14 +303,12 @@ Tok Lexer::ScanInterpolated(Token &token)
             continue;
         }
         int depth = 0;
-        bool quoted = false;
+        QuotePairing strings;
         for (++m_pos; m_pos < m_text.size() && !IsBreak(m_text[m_pos]); ++m_pos) {
             const char16_t h = m_text[m_pos];
-            if (IsQuote(h))
-                quoted = !quoted;
-            else if (quoted)
+            if (strings.InString(h))
                 continue;
-            else if (h == u'{')
+            if (h == u'{')
                 ++depth;
             else if (h == u'}' && depth-- == 0)
                 break;
