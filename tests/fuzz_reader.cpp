@@ -3,9 +3,10 @@
 // description's spans lie within the text, its call within its statement and
 // its arguments within the call. Written back in the line's own form, a
 // description reads to itself; once copied in any style, it reads back to
-// the same copy.
+// the same copy; spliced unchanged, it gives the text back byte for byte.
 #include "functions.h"
 #include "reader.h"
+#include "splice.h"
 #include "statement.h"
 
 #include <algorithm>
@@ -197,6 +198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     CheckSpans(read.spans, text.size());
     CheckOwnForm(read, style);
+    // The user's text comes back byte for byte when nothing was changed.
+    if (Splice(text, read, *read.description, InWrittenForm(style, read.form)).text != text)
+        Fail("splicing an unchanged call changed the text");
     // Copied in any style the window offers: how the line wrote its texts
     // and MessageBox.Show's names are the line's, never a menu's.
     CodeStyle offered = style;
