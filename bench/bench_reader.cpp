@@ -1,10 +1,12 @@
 // ReadStatement on what Copy wrote for a small and for a 10 MB description,
 // beside BuildStatement writing it, the 10 MB one also with each other
 // function and with code pieces in its prompt; and prompts of 1, 4 and
-// 16 MB, plain and with 10,000 code pieces in each MB. Ends with the
-// ratios of the medians.
+// 16 MB, plain and with 10,000 code pieces in each MB; and the splice of
+// one call in a 1 MB module beside copying it. Ends with the ratios of the
+// medians.
 #include "median_ratio.h"
 #include "reader.h"
+#include "splice.h"
 #include "statement.h"
 
 #include <benchmark/benchmark.h>
@@ -67,6 +69,7 @@ constexpr Ratio kRatios[] = {
      "ReadStatement/1MB/pieces"},
     {"16 MB / 4 MB of code pieces read ratio (4 is linear)", "ReadStatement/16MB/pieces",
      "ReadStatement/4MB/pieces"},
+    {"splice of a changed title / copy ratio, 1 MB module", "Splice/1MB", "Copy/1MB"},
 };
 
 constexpr CodeStyle kVbNet{.dialect = Dialect::VbNet};
@@ -106,6 +109,20 @@ DialogDescription Prompt(std::size_t units, std::size_t pieces)
         }
     }
     return d;
+}
+
+// A module of about 1 MB with the call to change in its middle.
+std::u16string Module()
+{
+    constexpr std::u16string_view kLine = u"    total = total + Cells(i, 2).Value ' add\r\n";
+    std::u16string text;
+    while (text.size() < kMB / 2)
+        text += kLine;
+    text += u"    If MsgBox(\"Quit without saving?\", vbYesNo + vbQuestion, \"Editor\") = vbNo "
+            u"Then Exit Sub\r\n";
+    while (text.size() < kMB)
+        text += kLine;
+    return text;
 }
 
 } // namespace
@@ -157,6 +174,35 @@ int main(int argc, char **argv)
             ->UseRealTime()
             ->Unit(benchmark::kMicrosecond);
     }
+
+    // What the window hands the splice: the text read, and the call with its
+    // title changed; beside it, copying the text as it is.
+    const std::u16string module = Module();
+    const ReadResult read = ReadStatement(module);
+    DialogDescription retitled = *read.description;
+    retitled.strTitle = u"Notes";
+    const CodeStyle written = InWrittenForm(CodeStyle{}, read.form);
+    benchmark::RegisterBenchmark(
+        kRatios[8].above,
+        [&](benchmark::State &state) {
+            TimeCalls(
+                state, 1, [&] { return 0; },
+                [&](int) { return Splice(module, read, retitled, written).text; });
+        })
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kRatios[8].below,
+                                 [&](benchmark::State &state) {
+                                     TimeCalls(
+                                         state, 1, [&] { return 0; },
+                                         [&](int) { return std::u16string(module); });
+                                 })
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
