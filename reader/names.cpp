@@ -33,7 +33,6 @@ constexpr OtherName kOtherNames[] = {
     {u"HelpNavigator.TopicId", {Meaning::Style, kTopicId}},
     {u"True", {Meaning::Style, -1}},
     {u"False", {Meaning::Style, 0}},
-    {u"CType", {Meaning::CType}},
     {u"vbMsgBoxHelp", {Meaning::Style, kHelpButton}}, // VB.NET's name for vbMsgBoxHelpButton
 };
 
@@ -204,17 +203,6 @@ bool MayCallBox(const Chain &chain)
 constexpr std::u16string_view kPopup = u"Popup";
 
 } // namespace
-
-std::u16string Joined(const Chain &chain)
-{
-    std::u16string text;
-    for (const std::u16string_view part : chain) {
-        if (!text.empty())
-            text += u'.';
-        text += part;
-    }
-    return text;
-}
 
 std::optional<Known> Lookup(const Chain &chain)
 {

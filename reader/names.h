@@ -21,7 +21,6 @@ enum class Meaning
     Call,   // MsgBox or InputBox
     Chr,    // Chr, Chr$: a code up to 127, where no code page matters
     ChrW,   // ChrW, ChrW$: one UTF-16 code unit
-    CType,  // CType(number, MsgBoxStyle), as VB.NET writes a style number
 };
 
 struct Known
@@ -35,8 +34,6 @@ struct Known
 
 // A dotted name as written, its parts without the dots.
 using Chain = std::vector<std::u16string_view>;
-
-std::u16string Joined(const Chain &chain);
 
 // A known name, with or without its module (VBA., Constants., ...).
 std::optional<Known> Lookup(const Chain &chain);

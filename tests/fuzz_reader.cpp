@@ -8,6 +8,7 @@
 #include "reader.h"
 #include "splice.h"
 #include "statement.h"
+#include "text_places.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -81,20 +82,6 @@ std::u16string TextOf(const std::uint8_t *data, std::size_t size)
 {
     std::fprintf(stderr, "%s\n", what);
     std::abort();
-}
-
-// Lines end as the reader ends them: CR, LF or CR LF.
-bool PlaceIsInText(std::u16string_view text, int line, int column)
-{
-    std::size_t begin = 0;
-    for (int at = 1; at < line; ++at) {
-        const std::size_t end = text.find_first_of(u"\r\n", begin);
-        if (end == std::u16string_view::npos)
-            return false;
-        begin = end + (text.substr(end, 2) == u"\r\n" ? 2 : 1);
-    }
-    const std::size_t end = std::min(text.find_first_of(u"\r\n", begin), text.size());
-    return line >= 1 && column >= 1 && std::size_t(column) <= end - begin + 1;
 }
 
 void CheckRefusal(const ReadError &error, std::u16string_view text)

@@ -1,6 +1,7 @@
 // Texts no one writes on purpose, pasted or piped in all the same: each one
 // reads or is refused with a place within it, and never crashes or hangs.
 #include "reader.h"
+#include "text_places.h"
 
 #include <QTest>
 
@@ -43,20 +44,6 @@ std::u16string JoinedNames(std::size_t count, std::size_t units, std::u16string 
         *pieces += u"{" + name + u"}";
     }
     return text;
-}
-
-// Lines end as the reader ends them: CR, LF or CR LF.
-bool PlaceIsInText(std::u16string_view text, int line, int column)
-{
-    std::size_t begin = 0;
-    for (int at = 1; at < line; ++at) {
-        const std::size_t end = text.find_first_of(u"\r\n", begin);
-        if (end == std::u16string_view::npos)
-            return false;
-        begin = end + (text.substr(end, 2) == u"\r\n" ? 2 : 1);
-    }
-    const std::size_t end = std::min(text.find_first_of(u"\r\n", begin), text.size());
-    return line >= 1 && column >= 1 && std::size_t(column) <= end - begin + 1;
 }
 
 struct Case
