@@ -1,8 +1,8 @@
 // The one seam between the windows and the desktop: the modal message and
-// input dialogs and the clipboard. QtPlatform is the real one; tests use
-// FakePlatform (fake_platform.h), which records calls and answers from a
-// queue. Widgets, timers and the tab bar are used straight from Qt; the
-// program's pictures come from pictures.h.
+// input dialogs, the timer that closes a box, and the clipboard, so that tests
+// can answer them in place of a user (tests/fake_platform.h). QtPlatform is
+// the real one. The program's own widgets are no part of it: they live in
+// widgets/, and like Qt's are used straight.
 #pragma once
 
 #include "msgbox_style.h"

@@ -266,7 +266,8 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title,
 {
     // Its buttons are Qt's standard ones, in the user's language too.
     LoadQtTranslations();
-    InputBox dialog(prompt, options, QApplication::activeWindow());
+    InputBox dialog(prompt, options.defaultText, options.helpButton, options.answerType,
+                    QApplication::activeWindow());
     dialog.setWindowTitle(PlainWindowTitle(title));
     dialog.onRefusal([this, &title](const QString &refusal) {
         messageBox(refusal, kIconExclamation | kOkOnly, title);

@@ -3,9 +3,8 @@
 // bottom.
 #pragma once
 
-#include "platform.h"
-
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -22,12 +21,13 @@ class InputBox : public QDialog
     Q_OBJECT
 
 public:
-    // The default text is shown selected, so typing replaces it; Help is
-    // shown when options ask for it and answers nothing.
-    InputBox(const QString &prompt, const InputBoxOptions &options, QWidget *parent = nullptr);
+    // The default text is shown selected, so typing replaces it; Help
+    // answers nothing.
+    InputBox(const QString &prompt, const QString &defaultText, bool helpButton,
+             std::optional<std::int32_t> answerType, QWidget *parent = nullptr);
 
     QString text() const;
-    // Shows why an answer the options' type does not take is refused; the
+    // Shows why an answer the answer type does not take is refused; the
     // box then stays open.
     void onRefusal(std::function<void(const QString &)> show);
 

@@ -20,8 +20,9 @@ constexpr int kPromptColumnLetters = 45;
 
 } // namespace
 
-InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidget *parent)
-    : QDialog(parent), m_answerType(options.answerType)
+InputBox::InputBox(const QString &prompt, const QString &defaultText, bool helpButton,
+                   std::optional<std::int32_t> answerType, QWidget *parent)
+    : QDialog(parent), m_answerType(answerType)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAccessibleDescription(prompt);
@@ -38,14 +39,14 @@ InputBox::InputBox(const QString &prompt, const InputBoxOptions &options, QWidge
     // Created first, it takes the focus and comes first in the tab order.
     m_text = new QLineEdit(this);
     m_text->setMaxLength(std::numeric_limits<int>::max());
-    m_text->setText(options.defaultText);
+    m_text->setText(defaultText);
     m_text->selectAll();
 
     // Help neither accepts nor rejects: without a help file it answers nothing.
-    m_buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-            (options.helpButton ? QDialogButtonBox::Help : QDialogButtonBox::NoButton),
-        Qt::Vertical, this);
+    m_buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                 (helpButton ? QDialogButtonBox::Help : QDialogButtonBox::NoButton),
+                             Qt::Vertical, this);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
