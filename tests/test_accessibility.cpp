@@ -4,8 +4,8 @@
 #include "fake_platform.h"
 #include "licences_frm.h"
 #include "main_frm.h"
+#include "main_window_test.h"
 #include "more_options_dialog.h"
-#include "temporary_settings.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,8 +22,6 @@
 #include <memory>
 
 using tasvorin::AboutFrm;
-using tasvorin::FakePlatform;
-using tasvorin::MainFrm;
 using tasvorin::MoreOptionsDialog;
 
 namespace {
@@ -223,7 +221,7 @@ void FlushDeletes()
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public MainWindowTest
 {
     Q_OBJECT
 
@@ -246,34 +244,28 @@ private:
     QWidget *window(const QString &name) const;
     void blink(int times);
 
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_main;
     QPointer<AboutFrm> m_about;
     std::unique_ptr<MoreOptionsDialog> m_moreOptions;
 };
 
 void TestAccessibility::init()
 {
-    m_platform = std::make_unique<FakePlatform>();
-    m_main = std::make_unique<MainFrm>(*m_platform);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(openWindow());
     // Hidden, the code pane would be out of a reader's reach and of the walk.
-    auto *codePane = m_main->findChild<QAction *>(QStringLiteral("mnuCodePane"));
+    auto *codePane = m_window->findChild<QAction *>(QStringLiteral("mnuCodePane"));
     QVERIFY(codePane);
     if (!codePane->isChecked())
         codePane->trigger();
-    m_main->mnuAbout_Click();
+    m_window->mnuAbout_Click();
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (auto *about = qobject_cast<AboutFrm *>(top))
             m_about = about;
     }
     QVERIFY(m_about);
-    m_main->mnuLicences_Click();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main->findChild<tasvorin::LicencesFrm *>()));
+    m_window->mnuLicences_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->findChild<tasvorin::LicencesFrm *>()));
     m_moreOptions = std::make_unique<MoreOptionsDialog>(
-        tasvorin::MoreOptions{}, tasvorin::BoxKind::MsgBox, tasvorin::ButtonSet{4}, m_main.get());
+        tasvorin::MoreOptions{}, tasvorin::BoxKind::MsgBox, tasvorin::ButtonSet{4}, m_window.get());
     m_moreOptions->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_moreOptions.get()));
 }
@@ -282,16 +274,15 @@ void TestAccessibility::cleanup()
 {
     delete m_about.data();
     m_moreOptions.reset();
-    m_main.reset();
-    m_platform.reset();
+    closeWindow();
     FlushDeletes();
 }
 
 QWidget *TestAccessibility::window(const QString &name) const
 {
     for (QWidget *window :
-         {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_about.data()),
-          static_cast<QWidget *>(m_main->findChild<tasvorin::LicencesFrm *>()),
+         {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_about.data()),
+          static_cast<QWidget *>(m_window->findChild<tasvorin::LicencesFrm *>()),
           static_cast<QWidget *>(m_moreOptions.get())}) {
         if (window->objectName() == name)
             return window;
@@ -445,7 +436,7 @@ void TestAccessibility::tabsNamedWithoutTrailingSpaces()
     QFETCH(QString, caption);
     QFETCH(QString, name);
 
-    auto *tabs = m_main->findChild<QTabWidget *>(QStringLiteral("tbsEerste"));
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tbsEerste"));
     QVERIFY(tabs);
     tabs->setCurrentIndex(tab);
     QCOMPARE(tabs->tabText(tab), caption);
@@ -460,11 +451,11 @@ void TestAccessibility::tabsNamedWithoutTrailingSpaces()
 void TestAccessibility::decorativePicturesAreUnlabelled()
 {
     int decorative = 0;
-    for (const Node &node : ReaderSees(m_main.get())) {
+    for (const Node &node : ReaderSees(m_window.get())) {
         if (node.role != QAccessible::Graphic || !node.name.isEmpty())
             continue;
         ++decorative;
-        QWidget *picture = m_main->findChild<QWidget *>(node.control);
+        QWidget *picture = m_window->findChild<QWidget *>(node.control);
         QVERIFY(picture);
         QVERIFY2(
             QAccessible::queryAccessibleInterface(picture)->relations(QAccessible::Label).isEmpty(),
@@ -476,13 +467,13 @@ void TestAccessibility::decorativePicturesAreUnlabelled()
 // The pane is read, not typed into, and says what Copy would copy.
 void TestAccessibility::codePaneReadsTheCopiedCode()
 {
-    QWidget *pane = m_main->findChild<QWidget *>(QStringLiteral("txtCode"));
+    QWidget *pane = m_window->findChild<QWidget *>(QStringLiteral("txtCode"));
     QVERIFY(pane);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(pane);
     QVERIFY(node->state().readOnly);
     QVERIFY(!node->state().editable);
 
-    m_main->cmdCopy_Click();
+    m_window->cmdCopy_Click();
     QVERIFY(!m_platform->clipboard.isEmpty());
     QAccessibleTextInterface *text = node->textInterface();
     QVERIFY(text);

@@ -4,7 +4,7 @@
 #include "code_options.h"
 #include "fake_platform.h"
 #include "main_frm.h"
-#include "temporary_settings.h"
+#include "main_window_test.h"
 
 #include <QAction>
 #include <QMenu>
@@ -51,7 +51,7 @@ CodeStyle Style(bool namedConstants, ResultForm result, Dialect dialect, bool as
 
 } // namespace
 
-class TestCodeOptions : public QObject
+class TestCodeOptions : public MainWindowTest
 {
     Q_OBJECT
 
@@ -79,25 +79,16 @@ private:
     CodeStyle style() const { return m_window->findChild<CodeOptions *>()->style(); }
     void choose(const QStringList &items);
     void reopen();
-
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_window;
 };
 
 void TestCodeOptions::init()
 {
-    TemporarySettings::clear();
-    m_platform = std::make_unique<FakePlatform>();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestCodeOptions::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
     UseSettingsFile({});
 }
 
@@ -112,10 +103,7 @@ void TestCodeOptions::choose(const QStringList &items)
 
 void TestCodeOptions::reopen()
 {
-    m_window.reset();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(reopenWindow());
 }
 
 void TestCodeOptions::menuBarOrder()

@@ -5,7 +5,7 @@
 #include "code_pane.h"
 #include "fake_platform.h"
 #include "main_frm.h"
-#include "temporary_settings.h"
+#include "main_window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +70,7 @@ QPalette DarkPalette()
 
 } // namespace
 
-class TestCodePane : public QObject
+class TestCodePane : public MainWindowTest
 {
     Q_OBJECT
 
@@ -108,25 +108,16 @@ private:
     void showPane();
     void step(const QString &step);
     QString copied();
-
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_window;
 };
 
 void TestCodePane::init()
 {
-    TemporarySettings::clear();
-    m_platform = std::make_unique<FakePlatform>();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestCodePane::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
 }
 
 void TestCodePane::showPane()
@@ -275,10 +266,7 @@ void TestCodePane::savedShownOpensShown()
 {
     const int heightHidden = m_window->height();
     showPane();
-    m_window.reset();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(reopenWindow());
 
     QVERIFY(paneItem()->isChecked());
     QVERIFY(pane() && pane()->isVisible());

@@ -3,8 +3,8 @@
 #include "end_signals.h"
 #include "fake_platform.h"
 #include "main_frm.h"
+#include "main_window_test.h"
 #include "statement.h"
-#include "temporary_settings.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -19,7 +19,6 @@
 
 using tasvorin::EditorHandoff;
 using tasvorin::FakePlatform;
-using tasvorin::MainFrm;
 
 using Call = FakePlatform::Call;
 
@@ -36,7 +35,7 @@ const QString kStartLine = QStringLiteral(R"(Message = MsgBox(" ", 64,"Title com
 
 } // namespace
 
-class TestEditorHandoff : public QObject
+class TestEditorHandoff : public MainWindowTest
 {
     Q_OBJECT
 
@@ -81,9 +80,6 @@ private:
     QString formLine() const;
     QList<Call> messages() const;
 
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_window;
     QByteArray m_written;
     std::unique_ptr<QBuffer> m_out;
     EditorHandoff *m_handoff = nullptr; // owned by the window
@@ -91,22 +87,16 @@ private:
 
 void TestEditorHandoff::init()
 {
-    TemporarySettings::clear();
-    m_platform = std::make_unique<FakePlatform>();
-    m_window = std::make_unique<MainFrm>(*m_platform);
     m_written.clear();
     m_out = std::make_unique<QBuffer>(&m_written);
     QVERIFY(m_out->open(QIODevice::WriteOnly | QIODevice::Text));
-    m_handoff = new EditorHandoff(*m_window, *m_platform, *m_out);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openWindow([this] { m_handoff = new EditorHandoff(*m_window, *m_platform, *m_out); }));
 }
 
 void TestEditorHandoff::cleanup()
 {
-    m_window.reset();
+    closeWindow();
     m_out.reset();
-    m_platform.reset();
 }
 
 void TestEditorHandoff::clickCopy()

@@ -3,7 +3,7 @@
 #include "about_frm.h"
 #include "fake_platform.h"
 #include "main_frm.h"
-#include "temporary_settings.h"
+#include "main_window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,26 +83,27 @@ template <typename Cycle> void CheckFlat(const char *what, Cycle cycle)
 
 } // namespace
 
-class TestLeakCheck : public QObject
+class TestLeakCheck : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void aboutWindowCycles();
     void previewAndCopy_data();
     void previewAndCopy();
-
-private:
-    TemporarySettings m_settings;
 };
+
+void TestLeakCheck::cleanup()
+{
+    closeWindow();
+}
 
 // Open, let the spider blink through both pictures, close.
 void TestLeakCheck::aboutWindowCycles()
 {
-    FakePlatform platform;
-    MainFrm window(platform);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(openWindow());
+    MainFrm &window = *m_window;
 
     CheckFlat("About open/close", [&] {
         window.mnuAbout_Click();
@@ -136,10 +137,9 @@ void TestLeakCheck::previewAndCopy()
     QFETCH(int, tab);
     QFETCH(int, dialogCall);
     QFETCH(bool, codePane);
-    FakePlatform platform;
-    MainFrm window(platform);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(openWindow());
+    MainFrm &window = *m_window;
+    FakePlatform &platform = *m_platform;
     auto *pane = window.findChild<QAction *>(QStringLiteral("mnuCodePane"));
     QVERIFY(pane != nullptr && !pane->isChecked());
     if (codePane)

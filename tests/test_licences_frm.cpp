@@ -4,7 +4,7 @@
 #include "fake_platform.h"
 #include "licences_frm.h"
 #include "main_frm.h"
-#include "temporary_settings.h"
+#include "main_window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,7 @@ enum class Closing
 
 } // namespace
 
-class TestLicencesFrm : public QObject
+class TestLicencesFrm : public MainWindowTest
 {
     Q_OBJECT
 
@@ -72,25 +72,16 @@ private:
         return licences()->findChild<QPlainTextEdit *>(QStringLiteral("txtLicences"));
     }
     void open();
-
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_window;
 };
 
 void TestLicencesFrm::init()
 {
-    TemporarySettings::clear();
-    m_platform = std::make_unique<FakePlatform>();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestLicencesFrm::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
 }
 
 void TestLicencesFrm::open()

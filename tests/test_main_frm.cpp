@@ -1,7 +1,7 @@
 #include "fake_platform.h"
 #include "main_frm.h"
+#include "main_window_test.h"
 #include "more_options_dialog.h"
-#include "temporary_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,7 +61,7 @@ MoreOptions Everything()
 
 } // namespace
 
-class TestMainFrm : public QObject
+class TestMainFrm : public MainWindowTest
 {
     Q_OBJECT
 
@@ -150,26 +150,16 @@ private:
     // Opens More Dialog Options from the menu and runs act on it; a dialog
     // act leaves open is cancelled, so that a failing test cannot hang.
     bool withMoreOptions(const std::function<void(MoreOptionsDialog *)> &act);
-
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_window;
 };
 
 void TestMainFrm::init()
 {
-    // A test may show the code pane, which is saved.
-    TemporarySettings::clear();
-    m_platform = std::make_unique<FakePlatform>();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestMainFrm::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
 }
 
 QString TestMainFrm::focusName() const

@@ -1,7 +1,7 @@
 // File > Read Code from Clipboard in the main window, on a fake platform.
 #include "fake_platform.h"
 #include "main_frm.h"
-#include "temporary_settings.h"
+#include "main_window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ QVariantMap Saved()
 
 } // namespace
 
-class TestReadCode : public QObject
+class TestReadCode : public MainWindowTest
 {
     Q_OBJECT
 
@@ -103,25 +103,16 @@ private:
     // "cmdClearall" clicks, "tab:1" clicks a tab, "mnuResultCall" chooses
     // from the menu, "read:code" reads code from the clipboard.
     void perform(const QStringList &steps);
-
-    TemporarySettings m_settings;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<MainFrm> m_window;
 };
 
 void TestReadCode::init()
 {
-    TemporarySettings::clear();
-    m_platform = std::make_unique<FakePlatform>();
-    m_window = std::make_unique<MainFrm>(*m_platform);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void TestReadCode::cleanup()
 {
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
 }
 
 void TestReadCode::read(const QString &clipboard)
@@ -586,7 +577,7 @@ void TestReadCode::lineChoosesForWindowOnly()
         QVERIFY2(m_window->findChild<QAction *>(name)->isChecked(), qPrintable(name));
     QCOMPARE(Saved(), saved);
 
-    m_window = std::make_unique<MainFrm>(*m_platform);
+    QVERIFY(reopenWindow());
     for (const QString &name : item.split(u' '))
         QVERIFY2(!m_window->findChild<QAction *>(name)->isChecked(), qPrintable(name));
     QVERIFY(find<QAction>("mnuDialectVb6")->isChecked());

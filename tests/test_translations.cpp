@@ -7,8 +7,8 @@
 #include "fake_platform.h"
 #include "language.h"
 #include "main_frm.h"
+#include "main_window_test.h"
 #include "more_options_dialog.h"
-#include "temporary_settings.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -270,7 +270,7 @@ int AccessKeyCount(const QString &caption)
 
 } // namespace
 
-class TestTranslations : public QObject
+class TestTranslations : public MainWindowTest
 {
     Q_OBJECT
 
@@ -297,8 +297,6 @@ private:
     // Builds window in language, English when it is empty.
     std::unique_ptr<QWidget> build(const WindowRow &window, const QString &language);
 
-    TemporarySettings m_settings;
-    FakePlatform m_platform;
     std::unique_ptr<QTranslator> m_translator;
 };
 
@@ -323,7 +321,7 @@ std::unique_ptr<QWidget> TestTranslations::build(const WindowRow &window, const 
             return nullptr;
         QCoreApplication::installTranslator(m_translator.get());
     }
-    std::unique_ptr<QWidget> built = window.make(m_platform);
+    std::unique_ptr<QWidget> built = window.make(*m_platform);
     built->show();
     return built;
 }
@@ -564,12 +562,12 @@ void TestTranslations::readingCodeSaysItInLanguage()
     const std::unique_ptr<QWidget> window = build(Windows()[0], language);
     QVERIFY(window);
     window->findChild<QAction *>(QStringLiteral("mnuDialectVbNet"))->trigger();
-    m_platform.calls.clear();
-    m_platform.clipboard = clipboard;
+    m_platform->calls.clear();
+    m_platform->clipboard = clipboard;
     window->findChild<QAction *>(QStringLiteral("mnuReadCode"))->trigger();
 
     QStringList shown;
-    for (const FakePlatform::Call &call : m_platform.calls) {
+    for (const FakePlatform::Call &call : m_platform->calls) {
         if (call.kind == FakePlatform::Call::MessageBox)
             shown << call.prompt;
     }
@@ -598,7 +596,7 @@ void TestTranslations::readNoteSaysItInLanguage()
 
     const std::unique_ptr<QWidget> window = build(Windows()[0], language);
     QVERIFY(window);
-    m_platform.clipboard = QStringLiteral(R"(x = MsgBox("Hello " & sName, nStyle, "T"))");
+    m_platform->clipboard = QStringLiteral(R"(x = MsgBox("Hello " & sName, nStyle, "T"))");
     window->findChild<QAction *>(QStringLiteral("mnuReadCode"))->trigger();
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblReadNote"))->text(), note);
 }
