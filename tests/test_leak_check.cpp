@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 using namespace tasvorin;
@@ -34,13 +36,25 @@ constexpr bool kResidentSetMeaningful = false;
 constexpr bool kResidentSetMeaningful = true;
 #endif
 
-double ResidentMiB()
+// Empty, with why, when the resident set cannot be read: a growth measured
+// from nothing would let any leak pass.
+std::optional<double> ResidentMiB(QString &why)
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
+    if (!statm.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("cannot measure the resident set: %1: %2")
+                  .arg(statm.fileName(), statm.errorString());
+        return std::nullopt;
+    }
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() < 2 ? 0 : fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    bool read = false;
+    const double pages = fields.size() < 2 ? 0 : fields[1].toDouble(&read);
+    if (!read) {
+        why = QStringLiteral("cannot measure the resident set: %1 holds no page count")
+                  .arg(statm.fileName());
+        return std::nullopt;
+    }
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void DeletePending()
@@ -64,13 +78,17 @@ template <typename Cycle> void CheckFlat(const char *what, Cycle cycle)
     for (int i = 0; i < kWarmUpCycles; ++i)
         QVERIFY(cycle());
     DeletePending();
-    const double start = ResidentMiB();
+    QString why;
+    const std::optional<double> start = ResidentMiB(why);
+    QVERIFY2(start, qPrintable(why));
     for (int i = 0; i < kCycles; ++i) {
         if (!cycle())
             QFAIL(qPrintable(QStringLiteral("%1: cycle %2 failed").arg(what).arg(i)));
     }
     DeletePending();
-    const double growth = ResidentMiB() - start;
+    const std::optional<double> end = ResidentMiB(why);
+    QVERIFY2(end, qPrintable(why));
+    const double growth = *end - *start;
 
     QWidgetList after = QApplication::topLevelWidgets();
     QCOMPARE(after.size(), before.size());
