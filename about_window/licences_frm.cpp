@@ -1,6 +1,7 @@
 #include "licences_frm.h"
 
 #include "pictures.h"
+#include "screen_fit.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -66,16 +67,18 @@ LicencesFrm::LicencesFrm(QWidget *mainWindow) : QDialog(mainWindow)
     layout->addWidget(txtLicences);
     layout->addLayout(buttons);
 
-    // Wide enough for the texts' lines, and resizable.
+    // Wide enough for the texts' lines where the screen has the room, and
+    // resizable.
     const QFontMetrics metrics(txtLicences->font());
     const int frame =
         2 * (txtLicences->frameWidth() + int(txtLicences->document()->documentMargin()));
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QMargins margins = layout->contentsMargins();
-    resize(metrics.horizontalAdvance(QString(kColumns, QLatin1Char('x'))) + frame + scrollBar +
-               margins.left() + margins.right(),
-           metrics.lineSpacing() * kRows + frame + layout->spacing() +
-               cmdClose->sizeHint().height() + margins.top() + margins.bottom());
+    const QSize wanted(metrics.horizontalAdvance(QString(kColumns, QLatin1Char('x'))) + frame +
+                           scrollBar + margins.left() + margins.right(),
+                       metrics.lineSpacing() * kRows + frame + layout->spacing() +
+                           cmdClose->sizeHint().height() + margins.top() + margins.bottom());
+    resize(wanted.boundedTo(RoomOnScreen(*this)));
     txtLicences->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "code_options.h"
 #include "functions.h"
 #include "msgbox_style.h"
+#include "screen_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -210,10 +213,10 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
     LoadQtTranslations();
     setObjectName(QStringLiteral("moreOptionsDlg"));
     setWindowTitle(tr("More Dialog Options"));
+    createFrameArea();
     // First, so that it comes first from the keyboard too.
     createFunctionControls();
     createControls();
-    static_cast<QVBoxLayout *>(layout())->insertWidget(0, fraFunction);
     lblXPos = findChild<QLabel *>(QStringLiteral("lblXPos"));
     lblYPos = findChild<QLabel *>(QStringLiteral("lblYPos"));
 
@@ -243,9 +246,22 @@ MoreOptionsDialog::MoreOptionsDialog(const MoreOptions &options, BoxKind kind, B
     cboFunction_Click();
 }
 
+void MoreOptionsDialog::createFrameArea()
+{
+    auto *frames = new QWidget;
+    (new QVBoxLayout(frames))->setContentsMargins(QMargins());
+    scrFrames = new QScrollArea(this);
+    scrFrames->setObjectName(QStringLiteral("scrFrames"));
+    scrFrames->setFrameShape(QFrame::NoFrame);
+    scrFrames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrFrames->setWidgetResizable(true);
+    scrFrames->setWidget(frames);
+}
+
 void MoreOptionsDialog::createFunctionControls()
 {
-    fraFunction = new QGroupBox(tr("Function"), this);
+    fraFunction = new QGroupBox(tr("Function"), scrFrames->widget());
+    scrFrames->widget()->layout()->addWidget(fraFunction);
     fraFunction->setObjectName(QStringLiteral("fraFunction"));
     auto *functionLayout = new QFormLayout(fraFunction);
 
@@ -357,7 +373,10 @@ void MoreOptionsDialog::cboFunction_Click()
         label->buddy()->setAccessibleName(SpokenName(label->text()));
     }
     Field_Change();
+    // The notes' room depends on the dialog's width, which the frames set.
+    fitScreen();
     keepRoomForNotes();
+    fitScreen();
 }
 
 void MoreOptionsDialog::createControls()
@@ -489,10 +508,13 @@ void MoreOptionsDialog::createControls()
     connect(buttonBox, &QDialogButtonBox::accepted, this, &MoreOptionsDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &MoreOptionsDialog::reject);
 
+    QLayout *frames = scrFrames->widget()->layout();
+    frames->addWidget(fraMsgBox);
+    frames->addWidget(fraHelp);
+    frames->addWidget(fraInputBox);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fraMsgBox);
-    layout->addWidget(fraHelp);
-    layout->addWidget(fraInputBox);
+    layout->addWidget(scrFrames);
     layout->addWidget(lblProblem);
     layout->addWidget(buttonBox);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -618,6 +640,24 @@ void MoreOptionsDialog::keepRoomForNotes()
     }
     lblProblem->setText(shown);
     lblProblem->setMinimumHeight(tallest);
+}
+
+void MoreOptionsDialog::fitScreen()
+{
+    QWidget *frames = scrFrames->widget();
+    const QSize whole(frames->sizeHint().width(),
+                      frames->hasHeightForWidth()
+                          ? frames->heightForWidth(frames->sizeHint().width())
+                          : frames->sizeHint().height());
+    scrFrames->setFixedSize(whole);
+    layout()->activate();
+    const int room = RoomOnScreen(*this).height() - (sizeHint().height() - whole.height());
+    if (room >= whole.height())
+        return;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrFrames);
+    // Some lines of them even on a screen too small for the rest.
+    scrFrames->setFixedSize(whole.width() + bar, std::max(room, 4 * fontMetrics().height()));
+    layout()->activate();
 }
 
 void MoreOptionsDialog::numberRefused(const QLineEdit *box)

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 
 namespace tasvorin {
 
@@ -47,6 +48,7 @@ public:
     void cboFunction_Click();
 
 private:
+    void createFrameArea();
     void createControls();
     void fillDefaultButtons(int selected);
     // The boxes that hold a Long, as the notes name them.
@@ -71,6 +73,9 @@ private:
     // start and nothing moves when one appears.
     QStringList notes() const;
     void keepRoomForNotes();
+    // Taller than the screen, the frames scroll; the notes and the buttons
+    // stay in sight below them.
+    void fitScreen();
     void numberRefused(const QLineEdit *box);
 
     // What the function's own boxes give back while they do not apply, and
@@ -107,6 +112,7 @@ private:
     QLineEdit *txtDefaultText = nullptr;
     QLineEdit *txtXPos = nullptr;
     QLineEdit *txtYPos = nullptr;
+    QScrollArea *scrFrames = nullptr;
     QLabel *lblProblem = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
 };
