@@ -155,6 +155,13 @@ QPixmap ImageList::picture(int index) const
     return *picture;
 }
 
+QPixmap ImageList::picture(int index, QSize shown) const
+{
+    if (index < 1 || index > count())
+        return {};
+    return LoadPicture(m_entries[index - 1].resource, shown);
+}
+
 QPixmap ImageList::picture(const QString &key) const
 {
     for (int i = 0; i < count(); ++i) {

@@ -55,6 +55,9 @@ public:
     // Null when index is outside 1..count() or key is unknown.
     QPixmap picture(int index) const;
     QPixmap picture(const QString &key) const;
+    // The picture drawn for being shown at shown, rather than scaled from
+    // the list's size.
+    QPixmap picture(int index, QSize shown) const;
 
 private:
     QSize m_size;
