@@ -1,6 +1,7 @@
 #include "about_frm.h"
 
 #include "enter_key.h"
+#include "hand_layout.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -70,9 +71,14 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("About Tas-Vorin"));
     setWindowIcon(ApplicationIcon());
-    resize(Pixels(kClientWidth), Pixels(kClientHeight));
+    m_scale = FittingScale(*this, QSize(Pixels(kClientWidth), Pixels(kClientHeight)));
+    resize(Pixels(kClientWidth, m_scale), Pixels(kClientHeight, m_scale));
 
     createControls();
+    if (isRightToLeft()) {
+        MirrorChildren(*this, Pixels(kClientWidth, m_scale));
+        m_mirrored = true;
+    }
     // No default button: Command1, the only control, takes Enter itself.
     new EnterKeyRule(this, nullptr);
     centreOverMainWindow();
@@ -97,24 +103,26 @@ void AboutFrm::createControls()
     {
         QWidget *widget;
         const char *name;
-        QRect geometry;
+        Twips place;
     } controls[] = {
-        {Image1, "Image1", Pixels(Twips{360, 360, 3960, 2385})},
-        {Label1, "Label1", Pixels(Twips{120, 240, 1215, 255})},
-        {Label2, "Label2", Pixels(Twips{1800, 1680, 1815, 255})},
-        {Command1, "Command1", Pixels(Twips{1560, 2640, 1215, 375})},
+        {Image1, "Image1", {360, 360, 3960, 2385}},
+        {Label1, "Label1", {120, 240, 1215, 255}},
+        {Label2, "Label2", {1800, 1680, 1815, 255}},
+        {Command1, "Command1", {1560, 2640, 1215, 375}},
     };
     for (const auto &control : controls) {
         control.widget->setObjectName(QString::fromLatin1(control.name));
-        control.widget->setGeometry(control.geometry);
+        control.widget->setGeometry(Pixels(control.place, m_scale));
         control.widget->raise();
     }
+    KeepWholeHeight(Command1);
     // The labels' background stays put whatever the theme, so must their text.
     QPalette fixedText;
     fixedText.setColor(QPalette::WindowText, kLabelText);
     for (QLabel *label : {Label1, Label2}) {
         label->setPalette(fixedText);
         ShowWholeCaption(label);
+        KeepWholeHeight(label);
     }
 
     Timer1 = new QTimer(this);
@@ -176,6 +184,15 @@ void AboutFrm::comeForward()
 {
     raise();
     activateWindow();
+}
+
+bool AboutFrm::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && isRightToLeft() != m_mirrored) {
+        MirrorChildren(*this, Pixels(kClientWidth, m_scale));
+        m_mirrored = !m_mirrored;
+    }
+    return QWidget::event(event);
 }
 
 // Painted, not set in the palette: a palette of its own gives every window

@@ -33,6 +33,7 @@ public:
     void comeForward();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -44,6 +45,9 @@ private:
     ImageList imgListTry;
     // 0: picture 1 is next, 1: picture 2 is next.
     std::int16_t intFrame = 0;
+    // How much larger than described the window's font lays it out.
+    qreal m_scale = 1;
+    bool m_mirrored = false;
 
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;

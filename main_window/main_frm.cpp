@@ -6,6 +6,7 @@
 #include "enter_key.h"
 #include "frame.h"
 #include "functions.h"
+#include "hand_layout.h"
 #include "licences_frm.h"
 #include "more_options_dialog.h"
 #include "paint_order.h"
@@ -190,6 +191,8 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
     setWindowIcon(ApplicationIcon());
 
     createMenus();
+    m_scale = FittingScale(*this, QSize(Pixels(kClientWidth), Pixels(kClientHeight)),
+                           QSize(0, menuBar()->sizeHint().height()));
     auto *client = new QWidget;
     setCentralWidget(client);
     createControls(client);
@@ -199,11 +202,36 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
 
     Form_Load();
 
-    resize(Pixels(kClientWidth), Pixels(kClientHeight) + menuBar()->sizeHint().height());
+    resize(Pixels(kClientWidth, m_scale),
+           Pixels(kClientHeight, m_scale) + menuBar()->sizeHint().height());
+    if (isRightToLeft())
+        mirror();
     setCodePaneShown(mnuCodePane->isChecked());
-    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    // A window larger than the screen keeps its title bar and the top of
+    // its form within reach.
+    const QRect area = screen()->availableGeometry();
+    QRect place = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), area);
+    place.moveTopLeft(
+        QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
+    setGeometry(place);
     tbsEerste->setFocus();
+}
+
+// As a right-to-left language lays the window out, or back.
+void MainFrm::mirror()
+{
+    MirrorChildren(*centralWidget(), Pixels(kClientWidth, m_scale));
+    for (QWidget *frame : {Frame1, Frame2, Frame3})
+        MirrorChildren(*frame, frame->width());
+    m_mirrored = !m_mirrored;
+}
+
+QRect MainFrm::inClient(const QRect &place) const
+{
+    const int width = Pixels(kClientWidth, m_scale);
+    return m_mirrored ? QRect(width - place.left() - place.width(), place.top(), place.width(),
+                              place.height())
+                      : place;
 }
 
 void MainFrm::createMenus()
@@ -277,7 +305,7 @@ void MainFrm::createControls(QWidget *client)
     // Created bottom to top: a later control lies over an earlier one.
     tbsEerste = new QTabWidget(client);
     tbsEerste->setObjectName(QStringLiteral("tbsEerste"));
-    tbsEerste->setGeometry(Pixels(Twips{240, 120, 6615, 4335}));
+    tbsEerste->setGeometry(Pixels(Twips{240, 120, 6615, 4335}, m_scale));
     tbsEerste->setIconSize(QSize(16, 16));
     struct TabRow
     {
@@ -337,7 +365,8 @@ void MainFrm::createControls(QWidget *client)
     for (const CommandRow &row : kCommands) {
         auto *button = new QPushButton(tr(row.caption), client);
         button->setObjectName(QString::fromLatin1(row.name));
-        button->setGeometry(Pixels(row.place));
+        button->setGeometry(Pixels(row.place, m_scale));
+        KeepWholeHeight(button);
         button->setToolTip(tr(row.toolTip));
         connect(button, &QPushButton::clicked, this, row.handler);
         this->*row.button = button;
@@ -372,7 +401,7 @@ void MainFrm::createControls(QWidget *client)
     for (const FrameRow &row : kFrames) {
         auto *frame = new Frame(tr(row.caption), client);
         frame->setObjectName(QString::fromLatin1(row.name));
-        frame->setGeometry(Pixels(row.place));
+        frame->setGeometry(Pixels(row.place, m_scale));
         frame->setToolTip(tr(row.toolTip));
         this->*row.frame = frame;
     }
@@ -430,14 +459,15 @@ void MainFrm::createControls(QWidget *client)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto *box = new QLineEdit(QString::fromLatin1(row.text), Frame2);
         box->setObjectName(QString::fromLatin1(row.name));
-        box->setGeometry(Pixels(row.place));
+        box->setGeometry(Pixels(row.place, m_scale));
+        KeepWholeHeight(box, CaptionLine(*Frame2));
         // The twips were laid out for a smaller font than most desktops use.
         // A font's line can be taller than the box of the caption's letters.
         const QSize caption(label->sizeHint().width(),
                             qMax(label->sizeHint().height(), label->fontMetrics().height()));
-        const int clearance = Pixels(kLabelClearance);
-        label->setGeometry(
-            WholeLabelPlace(Pixels(row.labelPlace), caption, clearance, box->x() - clearance - 1));
+        const int clearance = Pixels(kLabelClearance, m_scale);
+        label->setGeometry(WholeLabelPlace(Pixels(row.labelPlace, m_scale), caption, clearance,
+                                           box->x() - clearance - 1));
         // QLineEdit would silently cut a pasted text at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->installEventFilter(this);
@@ -465,12 +495,15 @@ void MainFrm::createControls(QWidget *client)
     for (int i = 0; i < int(optButton.size()); ++i) {
         auto *option = new QRadioButton(tr(kButtons[i].caption), Frame1);
         option->setObjectName(QStringLiteral("optButton(%1)").arg(i));
-        option->setGeometry(Pixels(kButtons[i].place));
+        option->setGeometry(Pixels(kButtons[i].place, m_scale));
         ShowWholeCaption(option);
         optButtonGroup->addButton(option, i);
         optButton[i] = option;
     }
     FitRows(*Frame1);
+    // Only now: the rows are told apart by their tops.
+    for (QRadioButton *option : optButton)
+        KeepWholeHeight(option, CaptionLine(*Frame1));
 
     struct IconRow
     {
@@ -508,7 +541,8 @@ void MainFrm::createControls(QWidget *client)
         const IconRow &row = kIcons[i];
         auto *option = new QRadioButton(QString::fromLatin1(row.caption), Frame3);
         option->setObjectName(QStringLiteral("optImg(%1)").arg(i));
-        option->setGeometry(Pixels(row.place));
+        option->setGeometry(Pixels(row.place, m_scale));
+        KeepWholeHeight(option, CaptionLine(*Frame3));
         // The caption is cut off at this width; a screen reader still needs
         // to know which icon the option stands for.
         option->setAccessibleName(tr(row.accessibleName));
@@ -518,9 +552,13 @@ void MainFrm::createControls(QWidget *client)
         // Decorative: the option beside it already says which icon it is.
         auto *picture = new Picture(Frame3);
         picture->setObjectName(QStringLiteral("imgIcon%1").arg(i + 1));
-        const QRect place = Pixels(row.picturePlace);
+        // Shown at its own size, as the language shows an icon, in the
+        // middle of its grown place.
+        const QSize natural = Pixels(row.picturePlace).size();
+        QRect place(QPoint(), natural);
+        place.moveCenter(Pixels(row.picturePlace, m_scale).center());
         picture->setGeometry(place);
-        picture->setPixmap(LoadPicture(QString::fromLatin1(row.picture), place.size()));
+        picture->setPixmap(LoadPicture(QString::fromLatin1(row.picture), natural));
     }
 
     for (QButtonGroup *group : {optButtonGroup, optImgGroup}) {
@@ -586,7 +624,7 @@ void MainFrm::switchTab(int step)
 
 void MainFrm::setTabPicture(int tab, int picture)
 {
-    tbsEerste->setTabIcon(tab, QIcon(imglEerste.picture(picture)));
+    tbsEerste->setTabIcon(tab, QIcon(imglEerste.picture(picture, tbsEerste->iconSize())));
     tbsEerste->tabBar()->setTabData(tab, picture);
 }
 
@@ -670,11 +708,11 @@ void MainFrm::setCodePaneShown(bool shown)
         return;
     if (m_codePane == nullptr) {
         m_codePane = new CodePane([this] { return paneCode(); }, centralWidget());
-        m_codePane->setGeometry(Pixels(kCodePanePlace));
+        m_codePane->setGeometry(inClient(Pixels(kCodePanePlace, m_scale)));
         QWidget::setTabOrder(optImg.back(), m_codePane);
     }
     m_codePane->setVisible(shown);
-    const int growth = Pixels(kCodePanePlace.height);
+    const int growth = Pixels(kCodePanePlace.height, m_scale);
     resize(width(), height() + (shown ? growth : -growth));
     if (!lblReadNote->isHidden())
         placeReadNote();
@@ -698,7 +736,8 @@ void MainFrm::showReadNotes()
     lblReadNote->setVisible(!sentences.isEmpty());
     if (!sentences.isEmpty())
         placeReadNote();
-    const int growth = sentences.isEmpty() ? 0 : lblReadNote->height() + Pixels(kReadNoteGap);
+    const int growth =
+        sentences.isEmpty() ? 0 : lblReadNote->height() + Pixels(kReadNoteGap, m_scale);
     resize(width(), height() + growth - m_readNoteGrowth);
     m_readNoteGrowth = growth;
 }
@@ -728,10 +767,11 @@ void MainFrm::placeReadNote()
     const QWidget *above = m_codePane != nullptr && !m_codePane->isHidden()
                                ? static_cast<QWidget *>(m_codePane)
                                : cmdPreview;
-    const int width = Pixels(kCodePanePlace.width);
-    lblReadNote->setGeometry(Pixels(kCodePanePlace.left),
-                             above->geometry().bottom() + 1 + Pixels(kReadNoteGap), width,
-                             lblReadNote->heightForWidth(width));
+    const int width = Pixels(kCodePanePlace.width, m_scale);
+    lblReadNote->setGeometry(
+        inClient(QRect(Pixels(kCodePanePlace.left, m_scale),
+                       above->geometry().bottom() + 1 + Pixels(kReadNoteGap, m_scale), width,
+                       lblReadNote->heightForWidth(width))));
 }
 
 void MainFrm::replaceKept(std::initializer_list<Argument> arguments)
@@ -1023,6 +1063,8 @@ bool MainFrm::event(QEvent *event)
     // as going to the owner of a modal dialog goes to the dialog. Queued,
     // so that the activation under way ends first.
     const QEvent::Type type = event->type();
+    if (type == QEvent::LayoutDirectionChange && isRightToLeft() != m_mirrored)
+        mirror();
     if (!isEnabled() && (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress))
         QMetaObject::invokeMethod(this, &MainFrm::bringAboutForward, Qt::QueuedConnection);
     return QMainWindow::event(event);

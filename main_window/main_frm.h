@@ -90,6 +90,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void mirror();
+    // A place in the client area, as the window is laid out now.
+    QRect inClient(const QRect &place) const;
     void createMenus();
     void createControls(QWidget *client);
     void createTabKeys();
@@ -119,6 +122,9 @@ private:
     void noteReplaced(const std::vector<KeptArgument> &before);
 
     Platform &m_platform;
+    // How much larger than described the window's font lays it out.
+    qreal m_scale = 1;
+    bool m_mirrored = false;
     GeneratedStatement m_statement;
     // Part of the described dialog, like the controls: never saved.
     MoreOptions m_more;

@@ -319,8 +319,11 @@ void TestMainFrm::tabsAndMenus()
         QSize(32, 32),
         {{QString::fromLatin1(tasvorin::resource::kFaceLeft), QStringLiteral("left")},
          {QString::fromLatin1(tasvorin::resource::kFaceRight), QStringLiteral("right")}});
-    QCOMPARE(tabs->tabIcon(0).pixmap(QSize(32, 32)).toImage(), faces.picture(1).toImage());
-    QCOMPARE(tabs->tabIcon(1).pixmap(QSize(32, 32)).toImage(), faces.picture(2).toImage());
+    // Drawn for the size shown, not scaled down from the list's.
+    QCOMPARE(tabs->tabIcon(0).pixmap(tabs->iconSize()).toImage(),
+             faces.picture(1, tabs->iconSize()).toImage());
+    QCOMPARE(tabs->tabIcon(1).pixmap(tabs->iconSize()).toImage(),
+             faces.picture(2, tabs->iconSize()).toImage());
 
     // The menu bar's entries in order, each with its items in order.
     struct MenuCase
@@ -408,17 +411,26 @@ void TestMainFrm::geometry()
     QFETCH(QRect, pixels);
     QWidget *widget = find(name);
     QVERIFY(widget);
-    // A caption is widened rather than cut, and a label is as tall as its
-    // line about the same centre, to half a pixel; everything else is exact.
+    // A caption is widened rather than cut, and a control is as tall as what
+    // it shows (a label its line, a text box its least) about the same
+    // centre, to half a pixel, but below its frame's caption; everything
+    // else is exact.
     const bool label = qobject_cast<QLabel *>(widget) != nullptr;
     const bool caption = label || name.startsWith("optButton");
     if (caption)
         pixels.setWidth(qMax(pixels.width(), widget->sizeHint().width()));
-    if (label) {
-        const int line = qMax(widget->sizeHint().height(), widget->fontMetrics().height());
-        const int height = qMax(pixels.height(), line);
-        QVERIFY(qAbs(2 * widget->y() + height - (2 * pixels.y() + pixels.height())) <= 1);
-        pixels = QRect(pixels.x(), widget->y(), pixels.width(), height);
+    int needed = widget->sizeHint().height();
+    if (label)
+        needed = qMax(needed, widget->fontMetrics().height());
+    if (qobject_cast<QLineEdit *>(widget) != nullptr)
+        needed = widget->minimumSizeHint().height();
+    if (needed > pixels.height()) {
+        const int captionLine = widget->parentWidget()->fontMetrics().height();
+        const bool centred =
+            qAbs(2 * widget->y() + needed - (2 * pixels.y() + pixels.height())) <= 1;
+        QVERIFY2(centred || widget->y() == captionLine,
+                 qPrintable(QStringLiteral("top %1, height %2").arg(widget->y()).arg(needed)));
+        pixels = QRect(pixels.x(), widget->y(), pixels.width(), needed);
     }
     QCOMPARE(widget->geometry(), pixels);
 }

@@ -39,6 +39,11 @@ void Frame::paintEvent(QPaintEvent *)
                           isEnabled(), title(), QPalette::WindowText);
 }
 
+int CaptionLine(const QWidget &frame)
+{
+    return frame.fontMetrics().height();
+}
+
 void FitRows(QWidget &frame)
 {
     QList<QWidget *> controls = frame.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);

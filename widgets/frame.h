@@ -19,6 +19,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Controls below this lie clear of the frame's caption.
+int CaptionLine(const QWidget &frame);
+
 // The controls placed by hand in frame's rows, left to right: one that
 // ShowWholeCaption widened over the next pushes the rest of its row along,
 // and the frame grows about its middle to hold them. A language's words may
