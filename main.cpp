@@ -6,8 +6,10 @@
 #include "language.h"
 #include "main_frm.h"
 #include "qt_platform.h"
+#include "resident_tray.h"
 #include "standard_streams.h"
 #ifdef Q_OS_WIN
+#include "windows_desktop.h"
 #include "windows_platform.h"
 #endif
 
@@ -74,6 +76,12 @@ void DescribeCommandLine(QCommandLineParser &parser)
                                          "directories, one finding a line; needs no display.\n"
                                          "tasvorin --check --help tells more.")});
     parser.addOption(
+        {QStringLiteral("resident"),
+         QCoreApplication::translate(
+             "CommandLine", "Windows: stays in the notification area. Select a MsgBox or InputBox "
+                            "call in any program and press Ctrl+Shift+M: the window opens on it, "
+                            "and Copy puts the changed call in the selection's place.")});
+    parser.addOption(
         {QStringLiteral("lsp"),
          QCoreApplication::translate("CommandLine", "Serves editors as a language server over "
                                                     "standard input and output (LSP); needs no "
@@ -131,6 +139,28 @@ int HandToEditor(tasvorin::MainFrm &window, tasvorin::Platform &platform, bool r
     return handoff->exitStatus();
 }
 
+// Lives in the notification area until Quit; a second one ends at once.
+int RunResident(tasvorin::Platform &platform)
+{
+#ifdef Q_OS_WIN
+    if (!tasvorin::WindowsDesktop::ClaimResident())
+        return 0;
+    tasvorin::WindowsDesktop desktop;
+    // The window is only hidden between edits, and a message may be the
+    // last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tasvorin::ResidentTray tray(platform, desktop);
+    tray.start();
+    return QApplication::exec();
+#else
+    static_cast<void>(platform);
+    const QString message =
+        QCoreApplication::translate("CommandLine", "tasvorin --resident runs on Windows only.");
+    std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return 1;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,6 +208,8 @@ int main(int argc, char *argv[])
 #else
     tasvorin::QtPlatform platform;
 #endif
+    if (parser.isSet(QStringLiteral("resident")))
+        return RunResident(platform);
     tasvorin::MainFrm window(platform);
     const bool edit = parser.isSet(QStringLiteral("edit"));
     if (edit || parser.isSet(QStringLiteral("stdout")))

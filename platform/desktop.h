@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
 
     // Changes whenever anything is put on the clipboard.
     virtual std::uint32_t clipboardSequence() = 0;
-    virtual ClipboardContent clipboardContent() = 0;
+    // None while another program has the clipboard open.
+    virtual std::optional<ClipboardContent> clipboardContent() = 0;
     // False while another program has the clipboard open.
     virtual bool restoreClipboard(const ClipboardContent &content) = 0;
     virtual QString clipboardText() = 0;

@@ -22,6 +22,9 @@ constexpr char kTargetGone[] = QT_TRANSLATE_NOOP(
 constexpr char kNotPasted[] = QT_TRANSLATE_NOOP(
     "tasvorin::Resident", "The code could not be pasted where the selection was: it is on the "
                           "clipboard, to paste yourself.");
+constexpr char kClipboardBusy[] =
+    QT_TRANSLATE_NOOP("tasvorin::Resident", "Another program keeps the clipboard busy, so Tasvorin "
+                                            "copied and pasted nothing. Try again in a moment.");
 constexpr char kNotRestored[] =
     QT_TRANSLATE_NOOP("tasvorin::Resident", "Another program kept the clipboard busy, so it could "
                                             "not be given back what it held before.");
@@ -117,7 +120,13 @@ void Resident::edit(WindowId target)
 
 void Resident::copySelection()
 {
-    m_saved = m_desktop.clipboardContent();
+    std::optional<ClipboardContent> saved = m_desktop.clipboardContent();
+    if (!saved) {
+        m_window.tell(tr(kClipboardBusy));
+        finish();
+        return;
+    }
+    m_saved = std::move(*saved);
     const std::uint32_t sequence = m_desktop.clipboardSequence();
     m_desktop.sendCopy();
     waitFor([this, sequence] { return m_desktop.clipboardSequence() != sequence; }, kCopyWait,
@@ -183,7 +192,16 @@ void Resident::paste(const QString &code)
         leaveOnClipboard(code, kNotPasted);
         return;
     }
-    m_saved = m_desktop.clipboardContent();
+    std::optional<ClipboardContent> saved = m_desktop.clipboardContent();
+    if (!saved) {
+        // What it holds could not be given back: the window stays for
+        // another Copy.
+        m_state = State::Open;
+        m_window.bringToFront();
+        m_window.tell(tr(kClipboardBusy));
+        return;
+    }
+    m_saved = std::move(*saved);
     m_taken = false;
     if (!m_desktop.offerPaste(code, m_target)) {
         leaveOnClipboard(code, kNotPasted);

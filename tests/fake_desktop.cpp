@@ -57,8 +57,10 @@ void FakeDesktop::sendPaste()
     });
 }
 
-ClipboardContent FakeDesktop::clipboardContent()
+std::optional<ClipboardContent> FakeDesktop::clipboardContent()
 {
+    if (now < clipboardFreeAt)
+        return std::nullopt;
     log << QStringLiteral("snapshot");
     return clipboard;
 }

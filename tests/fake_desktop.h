@@ -41,7 +41,7 @@ public:
     void sendCopy() override;
     void sendPaste() override;
     std::uint32_t clipboardSequence() override { return sequence; }
-    ClipboardContent clipboardContent() override;
+    std::optional<ClipboardContent> clipboardContent() override;
     bool restoreClipboard(const ClipboardContent &content) override;
     QString clipboardText() override;
     bool setClipboardText(const QString &text) override;
@@ -67,7 +67,7 @@ public:
     // What kTarget's Ctrl+C copies; none copies nothing.
     std::optional<QString> selection;
     bool readsPaste = true;
-    // restoreClipboard fails until then.
+    // The clipboard can be neither read whole nor restored until then.
     int clipboardFreeAt = 0;
     ClipboardContent clipboard;
     std::uint32_t sequence = 1;

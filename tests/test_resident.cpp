@@ -56,6 +56,7 @@ private slots:
     void codeStaysOnTheClipboardWhenNotPasted_data();
     void codeStaysOnTheClipboardWhenNotPasted();
     void busyClipboardIsWaitedFor();
+    void unreadableClipboardSendsNothing();
     void nothingIsTypedIntoAnotherWindow();
     void hotkeyTakenIsToldOnce_data();
     void hotkeyTakenIsToldOnce();
@@ -287,6 +288,33 @@ void TestResident::busyClipboardIsWaitedFor()
     s.desktop.settle();
     QCOMPARE(s.window.notes.size(), 1);
     QVERIFY(!s.resident.isOpen());
+}
+
+// Without what the clipboard held, it could not be given back.
+void TestResident::unreadableClipboardSendsNothing()
+{
+    Session s;
+    s.desktop.clipboardFreeAt = 60'000;
+    s.desktop.pressHotkey();
+    s.desktop.advance(1000);
+    QVERIFY(!s.desktop.log.contains(QStringLiteral("copy to 7")));
+    QVERIFY(!s.resident.isOpen());
+    QCOMPARE(s.window.notes.size(), 1);
+
+    s.desktop.clipboardFreeAt = 0;
+    s.openOnSelection();
+    s.desktop.clipboardFreeAt = s.desktop.now + 1000;
+    s.desktop.log.clear();
+    s.resident.copied(kEdited);
+    QCOMPARE(s.desktop.log, QStringList({QStringLiteral("hide"), QStringLiteral("front 7"),
+                                         QStringLiteral("raise"), QStringLiteral("tell")}));
+    QVERIFY(s.resident.isOpen());
+    // The window stayed for another Copy.
+    s.desktop.settle();
+    s.resident.copied(kEdited);
+    s.desktop.settle();
+    QCOMPARE(s.desktop.pasted, QStringList{kEdited});
+    QCOMPARE(s.desktop.clipboard, FakeDesktop::Text(kEarlier));
 }
 
 // The window in front changes under the resident at each step where it

@@ -56,6 +56,14 @@ tasvorin --check --help sagt mehr.</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>Dient Editoren als Language Server über Standardein- und -ausgabe (LSP); braucht keine Anzeige.</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows: bleibt im Infobereich. Markieren Sie in einem beliebigen Programm einen MsgBox- oder InputBox-Aufruf und drücken Sie Strg+Umschalt+M: Das Fenster öffnet sich damit, und Kopieren setzt den geänderten Aufruf an die Stelle der Auswahl.</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident läuft nur unter Windows.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help sagt mehr.</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>TITEL EINGEBEN</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>Ein anderes Programm belegt Strg+Umschalt+M, daher kann Tasvorin die Tasten nicht verwenden. Wählen Sie stattdessen „Auswahl bearbeiten“ am Tasvorin-Symbol im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>Tasvorin hat nichts kopiert: Tasten wurden zu lange gedrückt gehalten, oder ein anderes Fenster kam in den Vordergrund.</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>Die Auswahl ist größer als 16 MiB, zu groß für einen Aufruf. Die Zwischenablage enthält, was sie vorher enthielt.</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>Das Fenster, aus dem die Auswahl stammt, ist nicht mehr da: Der Code liegt in der Zwischenablage, damit Sie ihn selbst einfügen.</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>Der Code konnte nicht an der Stelle der Auswahl eingefügt werden: Er liegt in der Zwischenablage, damit Sie ihn selbst einfügen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>Ein anderes Programm blockiert die Zwischenablage, daher hat Tasvorin nichts kopiert und nichts eingefügt. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>Ein anderes Programm hat die Zwischenablage blockiert, daher konnte ihr früherer Inhalt nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>Neuer Dialog</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>Auswahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Mit Windows starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin: Markieren Sie in einem beliebigen Programm einen Aufruf und drücken Sie Strg+Umschalt+M</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>Tasvorin läuft bereits: Drücken Sie in einem beliebigen Programm Strg+Umschalt+M, oder verwenden Sie das Tasvorin-Symbol im Infobereich.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,14 @@ tasvorin --check --help da más detalles.</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>Sirve a los editores como servidor de lenguaje por la entrada y la salida estándar (LSP); no necesita pantalla.</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows: permanece en el área de notificación. Seleccione una llamada a MsgBox o InputBox en cualquier programa y presione Ctrl+Mayús+M: la ventana se abre con ella, y Copiar pone la llamada modificada en lugar de la selección.</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident solo funciona en Windows.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help da más detalles.</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>ESCRIBA UN TÍTULO</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>Otro programa ocupa Ctrl+Mayús+M, así que Tasvorin no puede usarlo. Elija en su lugar «Editar la selección» en el icono de Tasvorin del área de notificación.</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>Tasvorin no copió nada: se mantuvieron teclas pulsadas demasiado tiempo, u otra ventana pasó al frente.</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>La selección ocupa más de 16 MiB, demasiado para ser una llamada. El Portapapeles contiene lo que contenía antes.</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>La ventana de la que procedía la selección ya no existe: el código está en el Portapapeles para que lo pegue usted.</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>No se pudo pegar el código en el lugar de la selección: está en el Portapapeles para que lo pegue usted.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>Otro programa mantiene ocupado el Portapapeles, así que Tasvorin no copió ni pegó nada. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>Otro programa mantuvo ocupado el Portapapeles, así que no se pudo restaurar lo que contenía antes.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>Nuevo cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>Editar la selección</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Iniciar con Windows</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin: seleccione una llamada en cualquier programa y presione Ctrl+Mayús+M</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>Tasvorin ya se está ejecutando: presione Ctrl+Mayús+M en cualquier programa, o use su icono del área de notificación.</translation>
     </message>
 </context>
 <context>

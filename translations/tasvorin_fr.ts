@@ -56,6 +56,14 @@ tasvorin --check --help en dit plus.</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>Sert les éditeurs comme serveur de langage sur l’entrée et la sortie standard (LSP) ; ne demande aucun affichage.</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows : reste dans la zone de notification. Sélectionnez un appel MsgBox ou InputBox dans n&apos;importe quel programme et appuyez sur Ctrl+Maj+M : la fenêtre s&apos;ouvre dessus, et Copier met l&apos;appel modifié à la place de la sélection.</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident ne fonctionne que sous Windows.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help en dit plus.</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>SAISIR UN TITRE</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>Un autre programme utilise Ctrl+Maj+M, Tasvorin ne peut donc pas s&apos;en servir. Choisissez plutôt « Modifier la sélection » dans l&apos;icône de Tasvorin de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>Tasvorin n&apos;a rien copié : des touches sont restées enfoncées trop longtemps, ou une autre fenêtre est passée au premier plan.</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>La sélection dépasse 16 Mio, elle est trop grande pour être un appel. Le Presse-papiers contient ce qu&apos;il contenait avant.</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>La fenêtre d&apos;où venait la sélection a disparu : le code est dans le Presse-papiers, à coller vous-même.</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>Le code n&apos;a pas pu être collé à la place de la sélection : il est dans le Presse-papiers, à coller vous-même.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>Un autre programme occupe le Presse-papiers, Tasvorin n&apos;a donc rien copié ni collé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>Un autre programme a occupé le Presse-papiers, son contenu précédent n&apos;a donc pas pu être rétabli.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>Nouvelle boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Démarrer avec Windows</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin : sélectionnez un appel dans n&apos;importe quel programme et appuyez sur Ctrl+Maj+M</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>Tasvorin est déjà lancé : appuyez sur Ctrl+Maj+M dans n&apos;importe quel programme, ou utilisez son icône dans la zone de notification.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,14 @@ tasvorin --check --help で詳しく表示します。</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>標準入出力を使う言語サーバー (LSP) としてエディターに応答します。画面は不要です。</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows: 通知領域に常駐します。任意のプログラムで MsgBox または InputBox の呼び出しを選択して Ctrl+Shift+M を押すと、その呼び出しでウィンドウが開き、[コピー] で変更した呼び出しが選択範囲の位置に入ります。</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident は Windows でのみ動作します。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help で詳しく表示します。</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>タイトルの入力</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>別のプログラムが Ctrl+Shift+M を使用しているため、Tasvorin はこのキーを使えません。代わりに通知領域の Tasvorin のアイコンから [選択範囲を編集] を選んでください。</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>Tasvorin は何もコピーしませんでした: キーが長く押されたままだったか、別のウィンドウが前面に出ました。</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>選択範囲が 16 MiB を超えており、呼び出しとしては大きすぎます。クリップボードの内容は元のままです。</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>選択範囲を取得したウィンドウがなくなりました。コードはクリップボードにあるので、ご自分で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>選択範囲の位置にコードを貼り付けられませんでした。コードはクリップボードにあるので、ご自分で貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>別のプログラムがクリップボードを使用中のため、Tasvorin はコピーも貼り付けもしませんでした。少し待ってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>別のプログラムがクリップボードを使用していたため、元の内容に戻せませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>新しいダイアログ</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>選択範囲を編集</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Windows と同時に起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin: 任意のプログラムで呼び出しを選択して Ctrl+Shift+M を押します</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>Tasvorin は既に実行中です。任意のプログラムで Ctrl+Shift+M を押すか、通知領域のアイコンを使ってください。</translation>
     </message>
 </context>
 <context>

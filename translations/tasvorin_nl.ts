@@ -56,6 +56,14 @@ tasvorin --check --help vertelt meer.</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>Bedient editors als taalserver via standaardinvoer en -uitvoer (LSP); heeft geen scherm nodig.</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows: blijft in het systeemvak. Selecteer in een willekeurig programma een aanroep van MsgBox of InputBox en druk op Ctrl+Shift+M: het venster opent ermee, en Kopiëren zet de gewijzigde aanroep op de plaats van de selectie.</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident werkt alleen onder Windows.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help vertelt meer.</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>TITEL INVOEREN</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>Een ander programma gebruikt Ctrl+Shift+M, dus Tasvorin kan die toetsen niet gebruiken. Kies in plaats daarvan Selectie bewerken bij het pictogram van Tasvorin in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>Tasvorin heeft niets gekopieerd: er werden te lang toetsen ingedrukt, of een ander venster kwam op de voorgrond.</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>De selectie is groter dan 16 MiB, te groot voor een aanroep. Het Klembord bevat wat het eerder bevatte.</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>Het venster waaruit de selectie kwam, is weg: de code staat op het Klembord, zodat u hem zelf kunt plakken.</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>De code kon niet op de plaats van de selectie worden geplakt: hij staat op het Klembord, zodat u hem zelf kunt plakken.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>Een ander programma houdt het Klembord bezet, dus Tasvorin heeft niets gekopieerd of geplakt. Probeer het zo opnieuw.</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>Een ander programma hield het Klembord bezet, dus de eerdere inhoud kon niet worden teruggezet.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>Nieuw dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>Selectie bewerken</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Starten met Windows</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin: selecteer in een willekeurig programma een aanroep en druk op Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>Tasvorin draait al: druk in een willekeurig programma op Ctrl+Shift+M, of gebruik het pictogram in het systeemvak.</translation>
     </message>
 </context>
 <context>

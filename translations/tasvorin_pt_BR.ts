@@ -56,6 +56,14 @@ tasvorin --check --help diz mais.</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>Atende editores como servidor de linguagem pela entrada e saída padrão (LSP); não precisa de tela.</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows: fica na área de notificação. Selecione uma chamada de MsgBox ou InputBox em qualquer programa e pressione Ctrl+Shift+M: a janela se abre com ela, e Copiar põe a chamada alterada no lugar da seleção.</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident só funciona no Windows.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help diz mais.</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>DIGITE UM TÍTULO</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>Outro programa usa Ctrl+Shift+M, por isso o Tasvorin não pode usá-lo. Em vez disso, escolha Editar seleção no ícone do Tasvorin na área de notificação.</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>O Tasvorin não copiou nada: teclas ficaram pressionadas por tempo demais, ou outra janela veio para a frente.</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>A seleção tem mais de 16 MiB, grande demais para ser uma chamada. A Área de Transferência contém o que continha antes.</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>A janela de onde veio a seleção não existe mais: o código está na Área de Transferência para você colar.</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>Não foi possível colar o código no lugar da seleção: ele está na Área de Transferência para você colar.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>Outro programa está ocupando a Área de Transferência, por isso o Tasvorin não copiou nem colou nada. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>Outro programa ocupou a Área de Transferência, por isso não foi possível restaurar o que ela continha antes.</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>Nova caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>Editar seleção</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Iniciar com o Windows</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin: selecione uma chamada em qualquer programa e pressione Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>O Tasvorin já está em execução: pressione Ctrl+Shift+M em qualquer programa, ou use o ícone dele na área de notificação.</translation>
     </message>
 </context>
 <context>

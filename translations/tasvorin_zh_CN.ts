@@ -56,6 +56,14 @@ tasvorin --check --help 可了解更多。</translation>
         <source>Serves editors as a language server over standard input and output (LSP); needs no display.</source>
         <translation>通过标准输入和输出作为语言服务器 (LSP) 为编辑器服务；无需显示器。</translation>
     </message>
+    <message>
+        <source>Windows: stays in the notification area. Select a MsgBox or InputBox call in any program and press Ctrl+Shift+M: the window opens on it, and Copy puts the changed call in the selection&apos;s place.</source>
+        <translation>Windows：驻留在通知区域。在任意程序中选中一个 MsgBox 或 InputBox 调用并按 Ctrl+Shift+M：窗口会打开该调用，“复制”会把修改后的调用放回所选内容的位置。</translation>
+    </message>
+    <message>
+        <source>tasvorin --resident runs on Windows only.</source>
+        <translation>tasvorin --resident 仅在 Windows 上运行。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -814,6 +822,64 @@ tasvorin --check --help 可了解更多。</translation>
     <message>
         <source>ENTER TITLE</source>
         <translation>请输入标题</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::Resident</name>
+    <message>
+        <source>Another program holds Ctrl+Shift+M, so Tasvorin cannot use it. Choose Edit Selection from Tasvorin&apos;s icon in the notification area instead.</source>
+        <translation>另一个程序占用了 Ctrl+Shift+M，因此 Tasvorin 无法使用它。请改为从通知区域中 Tasvorin 的图标选择“编辑所选内容”。</translation>
+    </message>
+    <message>
+        <source>Tasvorin copied nothing: keys were held down too long, or another window came to the front.</source>
+        <translation>Tasvorin 没有复制任何内容：按键按住的时间太长，或另一个窗口到了前面。</translation>
+    </message>
+    <message>
+        <source>The selection is larger than 16 MiB, too large to be a call. The clipboard holds what it held before.</source>
+        <translation>所选内容超过 16 MiB，太大，不可能是一个调用。剪贴板中仍是原来的内容。</translation>
+    </message>
+    <message>
+        <source>The window the selection came from is gone: the code is on the clipboard, to paste yourself.</source>
+        <translation>所选内容所在的窗口已不存在：代码在剪贴板上，请自行粘贴。</translation>
+    </message>
+    <message>
+        <source>The code could not be pasted where the selection was: it is on the clipboard, to paste yourself.</source>
+        <translation>无法把代码粘贴到所选内容的位置：代码在剪贴板上，请自行粘贴。</translation>
+    </message>
+    <message>
+        <source>Another program keeps the clipboard busy, so Tasvorin copied and pasted nothing. Try again in a moment.</source>
+        <translation>另一个程序正在占用剪贴板，因此 Tasvorin 没有复制也没有粘贴任何内容。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Another program kept the clipboard busy, so it could not be given back what it held before.</source>
+        <translation>另一个程序一直占用剪贴板，因此无法恢复其原来的内容。</translation>
+    </message>
+</context>
+<context>
+    <name>tasvorin::ResidentTray</name>
+    <message>
+        <source>New Dialog</source>
+        <translation>新建对话框</translation>
+    </message>
+    <message>
+        <source>Edit Selection</source>
+        <translation>编辑所选内容</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>随 Windows 启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Tasvorin: select a call in any program and press Ctrl+Shift+M</source>
+        <translation>Tasvorin：在任意程序中选中一个调用并按 Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Tasvorin runs already: press Ctrl+Shift+M in any program, or use its icon in the notification area.</source>
+        <translation>Tasvorin 已在运行：在任意程序中按 Ctrl+Shift+M，或使用通知区域中的图标。</translation>
     </message>
 </context>
 <context>
