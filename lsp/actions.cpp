@@ -6,12 +6,36 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace tasvorin::lsp {
 namespace {
 
 bool Overlaps(Span a, Span b)
 {
     return a.begin <= b.end && b.begin <= a.end;
+}
+
+bool Inside(Span inner, Span outer)
+{
+    return outer.begin <= inner.begin && inner.end <= outer.end;
+}
+
+// Editors ask at the cursor, often away from the part a finding marks: a
+// finding counts when the range meets it or its statement, or when the
+// client names it among the diagnostics it shows there.
+bool Meant(const Finding &finding, Span range, const std::vector<const ReadResult *> &calls,
+           const std::vector<Shown> &shown)
+{
+    if (Overlaps(finding.range, range))
+        return true;
+    if (std::any_of(calls.begin(), calls.end(), [&](const ReadResult *read) {
+            return Inside(finding.call, read->spans.statement);
+        }))
+        return true;
+    return std::any_of(shown.begin(), shown.end(), [&](const Shown &one) {
+        return one.rule == finding.rule && one.range == finding.range;
+    });
 }
 
 bool Asked(const QStringList &only, const QString &kind)
@@ -153,14 +177,15 @@ private:
 } // namespace
 
 QJsonArray CodeActions(const QString &uri, const Document &document, const Analysis &analysis,
-                       Span range, const QStringList &only)
+                       Span range, const std::vector<Shown> &shown, const QStringList &only)
 {
     Actions actions(uri, document, only);
+    const std::vector<const ReadResult *> calls = analysis.callsIn(range);
     for (const Finding &finding : analysis.findings()) {
-        if (Overlaps(finding.range, range))
+        if (Meant(finding, range, calls, shown))
             actions.quickfix(analysis, finding);
     }
-    for (const ReadResult *read : analysis.callsIn(range)) {
+    for (const ReadResult *read : calls) {
         if (read->description) {
             actions.rewrites(*read);
             actions.editInTasvorin(*read);

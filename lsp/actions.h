@@ -11,12 +11,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tasvorin::lsp {
 
 inline constexpr char kEditCommand[] = "tasvorin.edit";
 
+// A diagnostic the client shows over the range, as it sent it back.
+struct Shown
+{
+    QString rule;
+    Span range;
+};
+
 // only: the kinds the client asks for; empty, every kind.
 QJsonArray CodeActions(const QString &uri, const Document &document, const Analysis &analysis,
-                       Span range, const QStringList &only);
+                       Span range, const std::vector<Shown> &shown, const QStringList &only);
 
 } // namespace tasvorin::lsp

@@ -388,14 +388,20 @@ Reply Server::codeAction(const QJsonObject &params)
     const Open *open = find(params);
     if (open == nullptr)
         return {QJsonArray{}, std::nullopt};
+    const QJsonObject context = params.value(QLatin1StringView("context")).toObject();
     QStringList only;
-    for (const QJsonValue &kind : params.value(QLatin1StringView("context"))
-                                      .toObject()
-                                      .value(QLatin1StringView("only"))
-                                      .toArray())
+    for (const QJsonValue &kind : context.value(QLatin1StringView("only")).toArray())
         only << kind.toString();
+    std::vector<Shown> shown;
+    for (const QJsonValue &value : context.value(QLatin1StringView("diagnostics")).toArray()) {
+        const QJsonObject diagnostic = value.toObject();
+        shown.push_back(
+            {diagnostic.value(QLatin1StringView("code")).toString(),
+             SpanOf(open->document, diagnostic.value(QLatin1StringView("range")).toObject())});
+    }
     const Span range = SpanOf(open->document, params.value(QLatin1StringView("range")).toObject());
-    return {CodeActions(UriOf(params), open->document, open->analysis, range, only), std::nullopt};
+    return {CodeActions(UriOf(params), open->document, open->analysis, range, shown, only),
+            std::nullopt};
 }
 
 Reply Server::executeCommand(const QJsonObject &params)

@@ -186,9 +186,10 @@ public:
             .toObject();
     }
 
-    QJsonArray actions(const QJsonObject &range, const QJsonArray &only = {})
+    QJsonArray actions(const QJsonObject &range, const QJsonArray &only = {},
+                       const QJsonArray &shown = {})
     {
-        QJsonObject context{{"diagnostics", QJsonArray{}}};
+        QJsonObject context{{"diagnostics", shown}};
         if (!only.isEmpty())
             context.insert("only", only);
         return request("textDocument/codeAction", {{"textDocument", QJsonObject{{"uri", kUri}}},
@@ -294,6 +295,8 @@ private slots:
     void notes();
     void quickfixes_data();
     void quickfixes();
+    void quickfixAtCursor_data();
+    void quickfixAtCursor();
     void hover_data();
     void hover();
     void plainHover();
@@ -537,6 +540,45 @@ void TestLsp::quickfixes()
             client.change(2, {QJsonObject{{"text", "Sub A()\n" + fixed + "\nEnd Sub\n"}}});
         for (const QJsonValue &d : left)
             QVERIFY2(d["code"] != rule, qPrintable(d["message"].toString()));
+    }
+    QCOMPARE(client.finish(), 0);
+}
+
+// Editors ask where the cursor is, seldom on the very part marked; some send
+// back the diagnostics they show on the line.
+void TestLsp::quickfixAtCursor_data()
+{
+    QTest::addColumn<QJsonObject>("range");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("on the function's name") << Range(1, 10, 10) << false << true;
+    QTest::newRow("on the variable") << Range(1, 4, 4) << false << true;
+    QTest::newRow("a selection of the line") << Range(1, 0, 20) << false << true;
+    QTest::newRow("in the indent, shown there") << Range(1, 1, 1) << true << true;
+    QTest::newRow("in the indent, not shown") << Range(1, 1, 1) << false << false;
+    QTest::newRow("on the next line") << Range(2, 5, 5) << false << false;
+}
+
+void TestLsp::quickfixAtCursor()
+{
+    QFETCH(QJsonObject, range);
+    QFETCH(bool, shown);
+    QFETCH(bool, offered);
+    Client client;
+    client.initialize();
+    // The reader refuses this call, so the fix is all an action can offer.
+    const QString text = "Sub A()\n    y = MsgBox(\"a\", vbYesNo + vbDefaultButton3)\n    z = 1\n"
+                         "End Sub\n";
+    const QJsonArray diagnostics = client.open(text);
+    QCOMPARE(diagnostics.size(), 1);
+    const QJsonArray actions = client.actions(range, {}, shown ? diagnostics : QJsonArray{});
+    const QJsonObject fix = Titled(actions, "Write vbDefaultButton2");
+    QVERIFY2(fix.isEmpty() != offered, qPrintable(Titles(actions).join(", ")));
+    if (offered) {
+        QCOMPARE(fix["diagnostics"], QJsonValue(diagnostics));
+        QCOMPARE(
+            Applied(text, fix["edit"].toObject()),
+            "Sub A()\n    y = MsgBox(\"a\", vbYesNo + vbDefaultButton2)\n    z = 1\nEnd Sub\n");
     }
     QCOMPARE(client.finish(), 0);
 }
