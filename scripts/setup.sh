@@ -20,8 +20,9 @@ PACKAGES=(
     vim neovim emacs-nox python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
-    # The language server's test drives Neovim 0.7 headless.
-    neovim
+    # The language server's tests drive Neovim 0.7 headless and Emacs'
+    # eglot (a package of its own before Emacs 29) in batch.
+    neovim elpa-eglot
 )
 # Only the Windows build (windows-setup.sh) installs these.
 WINDOWS_PACKAGES=(
