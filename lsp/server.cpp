@@ -24,6 +24,7 @@ constexpr int kRequestFailed = -32803;
 
 constexpr int kMessageError = 1;
 constexpr int kMessageWarning = 2;
+constexpr char kPutBackTitle[] = "Put back the edit from Tasvorin";
 
 constexpr int kIncrementalSync = 2;
 
@@ -179,11 +180,9 @@ void Server::receive(const QByteArray &body)
         notification(method.toString(), params);
     } else if (method.isString() && (id.isDouble() || id.isString())) {
         request(method.toString(), id, params);
-    } else if (message.contains(QLatin1StringView("result"))) {
-        return;
-    } else if (message.contains(QLatin1StringView("error"))) {
-        Log(QStringLiteral("the client refused a request: %1")
-                .arg(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact))));
+    } else if (message.contains(QLatin1StringView("result")) ||
+               message.contains(QLatin1StringView("error"))) {
+        response(id, message);
     } else {
         answer(id.isDouble() || id.isString() ? id : QJsonValue::Null,
                Failure(kInvalidRequest, QStringLiteral("neither a request nor a notification")));
@@ -254,13 +253,46 @@ void Server::notify(const QString &method, const QJsonObject &params)
                .toJson(QJsonDocument::Compact));
 }
 
-void Server::ask(const QString &method, const QJsonObject &params)
+int Server::ask(const QString &method, const QJsonObject &params)
 {
+    const int id = m_nextId++;
     m_send(QJsonDocument(QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                                     {QStringLiteral("id"), m_nextId++},
+                                     {QStringLiteral("id"), id},
                                      {QStringLiteral("method"), method},
                                      {QStringLiteral("params"), params}})
                .toJson(QJsonDocument::Compact));
+    return id;
+}
+
+// Some clients take an edit only just after the command that sends it, and
+// a user may decline one: the statement from the window must not be lost.
+void Server::response(const QJsonValue &id, const QJsonObject &message)
+{
+    const QJsonValue error = message.value(QLatin1StringView("error"));
+    if (error.isObject())
+        Log(QStringLiteral("the client refused a request: %1")
+                .arg(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact))));
+    const auto asked = m_applying.find(id.toInt(-1));
+    if (asked == m_applying.end())
+        return;
+    auto [uri, returned] = std::move(asked->second);
+    m_applying.erase(asked);
+    const QJsonObject result = message.value(QLatin1StringView("result")).toObject();
+    if (result.value(QLatin1StringView("applied")).toBool())
+        return;
+    QString why = error.isObject() ? error.toObject().value(QLatin1StringView("message")).toString()
+                                   : result.value(QLatin1StringView("failureReason")).toString();
+    if (!why.isEmpty())
+        why = QStringLiteral(" (%1)").arg(why);
+    const QString statement = Q(returned.text);
+    const auto open = m_documents.find(uri);
+    if (open != m_documents.end() && open->second.document.version() == returned.version)
+        open->second.refused = std::move(returned);
+    showMessage(kMessageWarning,
+                QStringLiteral("The editor did not apply the edit from Tasvorin's window%1. The "
+                               "call's code actions offer it again as \"%2\"; the statement is: "
+                               "%3")
+                    .arg(why, QString::fromLatin1(kPutBackTitle), statement));
 }
 
 void Server::showMessage(int type, const QString &message)
@@ -321,7 +353,7 @@ void Server::didOpen(const QJsonObject &params)
     const QString language = item.value(QLatin1StringView("languageId")).toString();
     Document document(item.value(QLatin1StringView("text")).toString().toStdU16String(),
                       item.value(QLatin1StringView("version")).toInt(), LanguageOf(uri, language));
-    auto [open, _] = m_documents.insert_or_assign(uri, Open{std::move(document), {}});
+    auto [open, _] = m_documents.insert_or_assign(uri, Open{std::move(document), {}, std::nullopt});
     open->second.analysis.update(open->second.document, m_notes);
     publish(uri, open->second);
 }
@@ -400,8 +432,18 @@ Reply Server::codeAction(const QJsonObject &params)
              SpanOf(open->document, diagnostic.value(QLatin1StringView("range")).toObject())});
     }
     const Span range = SpanOf(open->document, params.value(QLatin1StringView("range")).toObject());
-    return {CodeActions(UriOf(params), open->document, open->analysis, range, shown, only),
-            std::nullopt};
+    QJsonArray actions =
+        CodeActions(UriOf(params), open->document, open->analysis, range, shown, only);
+    const std::optional<Returned> &refused = open->refused;
+    if (refused && refused->version == open->document.version() &&
+        refused->statement.begin <= range.end && range.begin <= refused->statement.end &&
+        (only.isEmpty() || only.contains(QStringLiteral("refactor"))))
+        actions.prepend(QJsonObject{
+            {QStringLiteral("title"), QString::fromLatin1(kPutBackTitle)},
+            {QStringLiteral("kind"), QStringLiteral("refactor")},
+            {QStringLiteral("edit"),
+             WorkspaceEdit(UriOf(params), open->document, {{refused->statement, refused->text}})}});
+    return {actions, std::nullopt};
 }
 
 Reply Server::executeCommand(const QJsonObject &params)
@@ -465,10 +507,12 @@ void Server::editReturned(const QString &uri, int version, Span statement, const
                                    "its edit was not applied."));
         return;
     }
-    ask(QStringLiteral("workspace/applyEdit"),
-        {{QStringLiteral("label"), QStringLiteral("Edit in Tasvorin")},
-         {QStringLiteral("edit"),
-          WorkspaceEdit(uri, open->second.document, {{statement, text.toStdU16String()}})}});
+    Returned returned{version, statement, text.toStdU16String()};
+    const int id = ask(QStringLiteral("workspace/applyEdit"),
+                       {{QStringLiteral("label"), QStringLiteral("Edit in Tasvorin")},
+                        {QStringLiteral("edit"),
+                         WorkspaceEdit(uri, open->second.document, {{statement, returned.text}})}});
+    m_applying.emplace(id, std::pair{uri, std::move(returned)});
 }
 
 } // namespace tasvorin::lsp

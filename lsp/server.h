@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace tasvorin::lsp {
 
@@ -49,10 +51,19 @@ signals:
     void finished(int status);
 
 private:
+    // A statement as Tasvorin's window gave it back, for the document's version.
+    struct Returned
+    {
+        int version;
+        Span statement;
+        std::u16string text;
+    };
     struct Open
     {
         Document document;
         Analysis analysis;
+        // What the client would not apply, offered again as an action.
+        std::optional<Returned> refused;
     };
     struct RequestRow;
     struct NotificationRow;
@@ -63,7 +74,9 @@ private:
     void notification(const QString &method, const QJsonObject &params);
     void answer(const QJsonValue &id, const Reply &reply);
     void notify(const QString &method, const QJsonObject &params);
-    void ask(const QString &method, const QJsonObject &params);
+    // The request's id.
+    int ask(const QString &method, const QJsonObject &params);
+    void response(const QJsonValue &id, const QJsonObject &message);
     void showMessage(int type, const QString &message);
     void publish(const QString &uri, Open &open);
 
@@ -87,6 +100,8 @@ private:
     Markup m_hoverMarkup = Markup::Markdown;
     int m_nextId = 1;
     std::map<QString, Open> m_documents;
+    // The applyEdit requests the client has yet to answer, by id.
+    std::map<int, std::pair<QString, Returned>> m_applying;
 };
 
 } // namespace tasvorin::lsp

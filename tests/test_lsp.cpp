@@ -321,6 +321,8 @@ private slots:
     void editReturns_data();
     void editReturns();
     void editAfterChange();
+    void editRefused_data();
+    void editRefused();
 };
 
 // However the bytes come, each message is read once and answered.
@@ -1131,6 +1133,69 @@ void TestLsp::editAfterChange()
     QVERIFY(message["params"]["message"].toString().contains("changed"));
     QVERIFY(!client.finishSeeing().contains("workspace/applyEdit"));
     QCOMPARE(client.ended(), 0);
+#else
+    QSKIP("the stand-in window is a shell script");
+#endif
+}
+
+// A client may refuse the edit (Kate takes one only just after the command;
+// a user may say no): the statement is not lost but offered again.
+void TestLsp::editRefused_data()
+{
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<QString>("reason"); // in the message
+    QTest::newRow("not applied") << QJsonObject{{"result", QJsonObject{{"applied", false}}}} << "";
+    QTest::newRow("not applied, with a reason")
+        << QJsonObject{{"result", QJsonObject{{"applied", false}, {"failureReason", "declined"}}}}
+        << " (declined)";
+    QTest::newRow("an error") << QJsonObject{{"error", QJsonObject{{"code", -32603},
+                                                                   {"message", "no such view"}}}}
+                              << " (no such view)";
+}
+
+void TestLsp::editRefused()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QJsonObject, answer);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString editor = dir.filePath("editor");
+    QFile file(editor);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nsed 's/Old/New/'\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ":lsp-test");
+    environment.insert("TASVORIN_LSP_EDITOR", editor);
+    Client client(environment);
+    client.initialize();
+    const QString before = "Sub A()\n  x = MsgBox(\"Hi\", , \"Old\") ' say\nEnd Sub\n";
+    const QString after = "Sub A()\n  x = MsgBox(\"Hi\", , \"New\") ' say\nEnd Sub\n";
+    const QString title = "Put back the edit from Tasvorin";
+    client.open(before);
+    const QJsonObject action = Titled(client.actions(Range(1, 5, 5)), "Edit in Tasvorin…");
+    client.answerTo(client.ask("workspace/executeCommand", action["command"].toObject()));
+    const QJsonObject apply = client.notification("workspace/applyEdit");
+    QJsonObject refusal = answer;
+    refusal.insert("jsonrpc", "2.0");
+    refusal.insert("id", apply["id"]);
+    client.send(refusal);
+    const QJsonObject shown = client.notification("window/showMessage");
+    const QString message = shown["params"]["message"].toString();
+    QVERIFY2(message.contains(QStringLiteral("did not apply the edit from Tasvorin's window") +
+                              reason + "."),
+             qPrintable(message));
+    QVERIFY2(message.contains("x = MsgBox(\"Hi\", , \"New\")"), qPrintable(message));
+    // Offered on the call, and its edit is the one refused.
+    QVERIFY(Titled(client.actions(Range(0, 1, 1)), title).isEmpty());
+    const QJsonObject again = Titled(client.actions(Range(1, 20, 20)), title);
+    QVERIFY2(!again.isEmpty(), qPrintable(Titles(client.actions(Range(1, 20, 20))).join(", ")));
+    QCOMPARE(Applied(before, again["edit"].toObject()), after);
+    // Once the document changes, the edit is stale.
+    client.change(2, {QJsonObject{{"range", Range(3, 0, 0)}, {"text", "' more\n"}}});
+    QVERIFY(Titled(client.actions(Range(1, 20, 20)), title).isEmpty());
+    QCOMPARE(client.finish(), 0);
 #else
     QSKIP("the stand-in window is a shell script");
 #endif
