@@ -403,6 +403,9 @@ Reply Server::hover(const QJsonObject &params)
     const ReadResult *read = open->analysis.callAt(offset);
     if (read == nullptr)
         return {QJsonValue::Null, std::nullopt};
+    // Clients drop a hover whose range misses where it was asked.
+    const Span call = read->spans.call;
+    const Span around = call.begin <= offset && offset <= call.end ? call : read->spans.statement;
     const QString value = read->description
                               ? DescribeCall(*read, open->document.dialect(), m_hoverMarkup)
                               : DescribeRefusal(RefusalText(*read->error), m_hoverMarkup);
@@ -411,7 +414,7 @@ Reply Server::hover(const QJsonObject &params)
                                                                   ? QStringLiteral("markdown")
                                                                   : QStringLiteral("plaintext")},
                                      {QStringLiteral("value"), value}}},
-                        {QStringLiteral("range"), RangeJson(open->document, read->spans.call)}},
+                        {QStringLiteral("range"), RangeJson(open->document, around)}},
             std::nullopt};
 }
 

@@ -626,6 +626,8 @@ void TestLsp::hover_data()
         << QStringList{"**Style:** `IIf(bAsk, vbYesNo, vbOKOnly)`"};
     QTest::newRow("a refused call")
         << "x = MsgBox(\"a\"," << 5 << QStringList{"**Tasvorin cannot read this call:**"};
+    QTest::newRow("on the variable")
+        << "  answer = MsgBox(\"Hi\")" << 3 << QStringList{"**Prompt:** Hi"};
 }
 
 void TestLsp::hover()
@@ -642,6 +644,9 @@ void TestLsp::hover()
     for (const QString &part : shown)
         QVERIFY2(value.contains(part), qPrintable(value));
     QCOMPARE(hover["range"]["start"]["line"], 1);
+    // Where it was asked is in its range.
+    QVERIFY(hover["range"]["start"]["character"].toInt() <= character);
+    QVERIFY(character <= hover["range"]["end"]["character"].toInt());
     QCOMPARE(client.finish(), 0);
 }
 
