@@ -9,6 +9,7 @@
 #include "main_frm.h"
 #include "main_window_test.h"
 #include "more_options_dialog.h"
+#include "window_rows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -39,41 +40,6 @@
 using namespace tasvorin;
 
 namespace {
-
-using WindowMaker = std::function<std::unique_ptr<QWidget>(Platform &)>;
-
-struct WindowRow
-{
-    const char *name;
-    WindowMaker make;
-};
-
-const QList<WindowRow> &Windows()
-{
-    static const QList<WindowRow> windows = {
-        {"main window", [](Platform &platform) { return std::make_unique<MainFrm>(platform); }},
-        {"About",
-         [](Platform &) {
-             auto about = std::make_unique<AboutFrm>(nullptr);
-             about->setAttribute(Qt::WA_DeleteOnClose, false);
-             return about;
-         }},
-        // Four choices of default button, the most the dialog offers; the
-        // part for the other kind is disabled, so each kind is a window.
-        {"More Dialog Options, message box",
-         [](Platform &) {
-             MoreOptions more;
-             more.helpButton = true;
-             return std::make_unique<MoreOptionsDialog>(more, BoxKind::MsgBox, ButtonSet{3});
-         }},
-        {"More Dialog Options, input box",
-         [](Platform &) {
-             return std::make_unique<MoreOptionsDialog>(MoreOptions{}, BoxKind::InputBox,
-                                                        ButtonSet{1});
-         }},
-    };
-    return windows;
-}
 
 // Languages whose script the desktop's usual fonts may not cover.
 const QMap<QString, QFontDatabase::WritingSystem> &Scripts()
@@ -331,8 +297,8 @@ void TestTranslations::captionsFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("window");
     for (const QString &language : Languages()) {
-        for (int i = 0; i < Windows().size(); ++i)
-            QTest::addRow("%s, %s", qPrintable(language), Windows()[i].name) << language << i;
+        for (int i = 0; i < WindowRows().size(); ++i)
+            QTest::addRow("%s, %s", qPrintable(language), WindowRows()[i].name) << language << i;
     }
 }
 
@@ -346,9 +312,9 @@ void TestTranslations::captionsFit()
         QFontDatabase::families(Scripts().value(language)).isEmpty())
         QSKIP("no font for this language's script is installed");
 
-    const std::unique_ptr<QWidget> english = build(Windows()[window], QString());
+    const std::unique_ptr<QWidget> english = build(WindowRows()[window], QString());
     const QMap<QString, Caption> englishCaptions = Captions(*english);
-    const std::unique_ptr<QWidget> translated = build(Windows()[window], language);
+    const std::unique_ptr<QWidget> translated = build(WindowRows()[window], language);
     QVERIFY(translated);
     const QMap<QString, Caption> captions = Captions(*translated);
 
@@ -376,9 +342,9 @@ void TestTranslations::accessKeysApart_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("window");
     for (const QString &language : QStringList{QString()} + Languages()) {
-        for (int i = 0; i < Windows().size(); ++i) {
+        for (int i = 0; i < WindowRows().size(); ++i) {
             QTest::addRow("%s, %s", language.isEmpty() ? "English" : qPrintable(language),
-                          Windows()[i].name)
+                          WindowRows()[i].name)
                 << language << i;
         }
     }
@@ -391,10 +357,10 @@ void TestTranslations::accessKeysApart()
     QFETCH(QString, language);
     QFETCH(int, window);
 
-    const std::unique_ptr<QWidget> english = build(Windows()[window], QString());
+    const std::unique_ptr<QWidget> english = build(WindowRows()[window], QString());
     QVERIFY(english);
     const QMap<QString, KeyScope> englishScopes = KeyScopes(*english);
-    const std::unique_ptr<QWidget> built = build(Windows()[window], language);
+    const std::unique_ptr<QWidget> built = build(WindowRows()[window], language);
     QVERIFY(built);
     const QMap<QString, KeyScope> scopes = KeyScopes(*built);
     QCOMPARE(scopes.keys(), englishScopes.keys());
@@ -432,7 +398,7 @@ void TestTranslations::textBoxesNamedAsSpoken()
     QFETCH(QString, language);
     QFETCH(int, window);
 
-    const std::unique_ptr<QWidget> built = build(Windows()[window], language);
+    const std::unique_ptr<QWidget> built = build(WindowRows()[window], language);
     QVERIFY(built);
     static const QRegularExpression marks(QStringLiteral("&|\\([A-Z0-9]\\)|:$"));
     for (const QLabel *label : built->findChildren<QLabel *>()) {
@@ -467,7 +433,7 @@ void TestTranslations::buttonSetsInButtonWords()
     QFETCH(int, option);
     QFETCH(QString, caption);
 
-    const std::unique_ptr<QWidget> window = build(Windows()[0], language);
+    const std::unique_ptr<QWidget> window = build(WindowRows()[0], language);
     QVERIFY(window);
     const auto *button =
         window->findChild<QRadioButton *>(QStringLiteral("optButton(%1)").arg(option));
@@ -494,7 +460,7 @@ void TestTranslations::tabsNamedAsSpoken()
 {
     QFETCH(QString, language);
 
-    const std::unique_ptr<QWidget> built = build(Windows()[0], language);
+    const std::unique_ptr<QWidget> built = build(WindowRows()[0], language);
     QVERIFY(built);
     QTabBar *tabs = built->findChild<QTabWidget *>(QStringLiteral("tbsEerste"))->tabBar();
     QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(tabs);
@@ -559,7 +525,7 @@ void TestTranslations::readingCodeSaysItInLanguage()
     QFETCH(QString, clipboard);
     QFETCH(QString, message);
 
-    const std::unique_ptr<QWidget> window = build(Windows()[0], language);
+    const std::unique_ptr<QWidget> window = build(WindowRows()[0], language);
     QVERIFY(window);
     window->findChild<QAction *>(QStringLiteral("mnuDialectVbNet"))->trigger();
     m_platform->calls.clear();
@@ -594,7 +560,7 @@ void TestTranslations::readNoteSaysItInLanguage()
     QFETCH(QString, language);
     QFETCH(QString, note);
 
-    const std::unique_ptr<QWidget> window = build(Windows()[0], language);
+    const std::unique_ptr<QWidget> window = build(WindowRows()[0], language);
     QVERIFY(window);
     m_platform->clipboard = QStringLiteral(R"(x = MsgBox("Hello " & sName, nStyle, "T"))");
     window->findChild<QAction *>(QStringLiteral("mnuReadCode"))->trigger();
@@ -604,7 +570,7 @@ void TestTranslations::readNoteSaysItInLanguage()
 // Excel's own words TRUE and FALSE are what the box takes in every language.
 void TestTranslations::answerRefusedInLanguage()
 {
-    QVERIFY(build(Windows()[1], QStringLiteral("de")));
+    QVERIFY(build(WindowRows()[1], QStringLiteral("de")));
     QCOMPARE(AnswerRefusal(kInputNumber | kInputLogical, QStringLiteral("ja")),
              QStringLiteral("Geben Sie eine Zahl, TRUE oder FALSE ein."));
     QCOMPARE(AnswerNote(kInputRange),
