@@ -191,7 +191,9 @@ MainFrm::MainFrm(Platform &platform, QWidget *parent)
     setWindowIcon(ApplicationIcon());
 
     createMenus();
-    m_scale = FittingScale(*this, QSize(Pixels(kClientWidth), Pixels(kClientHeight)),
+    // With the code pane where it opens shown.
+    const int paneHeight = mnuCodePane->isChecked() ? Pixels(kCodePanePlace.height) : 0;
+    m_scale = FittingScale(*this, QSize(Pixels(kClientWidth), Pixels(kClientHeight) + paneHeight),
                            QSize(0, menuBar()->sizeHint().height()));
     auto *client = new QWidget;
     setCentralWidget(client);
@@ -1059,12 +1061,12 @@ void MainFrm::txtVar_GotFocus()
 
 bool MainFrm::event(QEvent *event)
 {
-    // While disabled, going to the main window goes to the About window,
-    // as going to the owner of a modal dialog goes to the dialog. Queued,
-    // so that the activation under way ends first.
     const QEvent::Type type = event->type();
     if (type == QEvent::LayoutDirectionChange && isRightToLeft() != m_mirrored)
         mirror();
+    // While disabled, going to the main window goes to the About window,
+    // as going to the owner of a modal dialog goes to the dialog. Queued,
+    // so that the activation under way ends first.
     if (!isEnabled() && (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress))
         QMetaObject::invokeMethod(this, &MainFrm::bringAboutForward, Qt::QueuedConnection);
     return QMainWindow::event(event);
