@@ -1,6 +1,7 @@
 // On a screen of twice the pixels to the point, 1920 by 1200: every window
 // fits on it with its buttons in reach, and each picture is the one drawn for
 // that density, not one scaled up.
+#include "layout_faults.h"
 #include "main_window_test.h"
 #include "pictures.h"
 #include "window_rows.h"
@@ -151,7 +152,8 @@ void TestHighDensity::windowsFitTheScreen_data()
     }
 }
 
-// The whole window with its frame, and every command button whole inside it.
+// The whole window with its frame, every command button whole inside it,
+// and nothing cut or overlapped at this density either.
 void TestHighDensity::windowsFitTheScreen()
 {
     QFETCH(int, points);
@@ -178,6 +180,8 @@ void TestHighDensity::windowsFitTheScreen()
         const QRect place(button->mapTo(client, QPoint()), button->size());
         QVERIFY2(client->rect().contains(place), qPrintable(button->objectName()));
     }
+    const QStringList faults = Faults(*built);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestHighDensity::picturesDrawnForTheDensity_data()
