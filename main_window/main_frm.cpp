@@ -152,6 +152,15 @@ QRect WholeLabelPlace(const QRect &described, const QSize &caption, int leftmost
     return place;
 }
 
+// What does not grow with the font, an icon or a round button whose caption
+// is cut off, keeps its described size in the middle of its grown place.
+QRect Centred(QSize described, const QRect &grown)
+{
+    QRect place(QPoint(), described);
+    place.moveCenter(grown.center());
+    return place;
+}
+
 void SelectWholeText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().length()));
@@ -543,7 +552,8 @@ void MainFrm::createControls(QWidget *client)
         const IconRow &row = kIcons[i];
         auto *option = new QRadioButton(QString::fromLatin1(row.caption), Frame3);
         option->setObjectName(QStringLiteral("optImg(%1)").arg(i));
-        option->setGeometry(Pixels(row.place, m_scale));
+        const QRect grown = Pixels(row.place, m_scale);
+        option->setGeometry(Centred(QSize(Pixels(row.place).width(), grown.height()), grown));
         KeepWholeHeight(option, CaptionLine(*Frame3));
         // The caption is cut off at this width; a screen reader still needs
         // to know which icon the option stands for.
@@ -554,12 +564,9 @@ void MainFrm::createControls(QWidget *client)
         // Decorative: the option beside it already says which icon it is.
         auto *picture = new Picture(Frame3);
         picture->setObjectName(QStringLiteral("imgIcon%1").arg(i + 1));
-        // Shown at its own size, as the language shows an icon, in the
-        // middle of its grown place.
+        // Shown at its own size, as the language shows an icon.
         const QSize natural = Pixels(row.picturePlace).size();
-        QRect place(QPoint(), natural);
-        place.moveCenter(Pixels(row.picturePlace, m_scale).center());
-        picture->setGeometry(place);
+        picture->setGeometry(Centred(natural, Pixels(row.picturePlace, m_scale)));
         picture->setPixmap(LoadPicture(QString::fromLatin1(row.picture), natural));
     }
 

@@ -113,6 +113,12 @@ inline QStringList Faults(QWidget &window)
     }
     for (const QWidget *control : controls) {
         const QRect place = control->geometry();
+        const QStyle *style = control->style();
+        if (CaptionHidden(control) &&
+            place.width() > style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)) {
+            faults << QStringLiteral("%1 shows some of its caption").arg(Place(control, place));
+        }
         const QSize needed = Needed(control);
         if (needed.width() > place.width() || needed.height() > place.height()) {
             faults << QStringLiteral("%1 needs %2x%3")
