@@ -378,11 +378,15 @@ private:
         m_anyCode = true;
     }
 
-    void Flatten(std::uint32_t index, std::vector<Piece> &pieces)
+    // join: how the text around a literal joins it, should it be cut.
+    void Flatten(std::uint32_t index, std::vector<Piece> &pieces, char16_t join = u'&')
     {
         const Node &node = NodeOf(index);
         switch (node.kind) {
         case NodeKind::String: {
+            // VB6 has no other quotes; such a literal is VB.NET's, never cut.
+            if (!node.token.otherQuotes)
+                m_result.spans.literals.push_back({{node.token.begin, node.token.end}, join});
             Piece piece;
             piece.text = m_text.substr(node.token.begin + 1, node.token.end - node.token.begin - 2);
             piece.otherQuotes = node.token.otherQuotes;
@@ -430,8 +434,12 @@ private:
             return AddCode(pieces, node.span);
         case NodeKind::Binary:
             if (node.level == Level::Concat || IsTextSum(node)) {
-                for (const std::uint32_t kid : node.kids)
-                    Flatten(kid, pieces);
+                const char16_t kidsJoin = node.level == Level::Sum ? u'+' : u'&';
+                for (std::size_t i = 0; i < node.kids.size(); ++i) {
+                    if (i > 0)
+                        m_result.spans.breaks.push_back(NodeOf(node.kids[i]).span.begin);
+                    Flatten(node.kids[i], pieces, kidsJoin);
+                }
                 return;
             }
             return AddCode(pieces, node.span);
@@ -1015,6 +1023,14 @@ private:
             if (i > 0)
                 span.commaBefore = i - 1;
         }
+        for (const ArgumentNode &argument : list.arguments) {
+            if (argument.value)
+                spans.breaks.push_back(argument.name ? argument.name->begin : argument.span.begin);
+        }
+        std::sort(spans.breaks.begin(), spans.breaks.end());
+        std::sort(
+            spans.literals.begin(), spans.literals.end(),
+            [](const LiteralSpan &a, const LiteralSpan &b) { return a.span.begin < b.span.begin; });
     }
 
     std::u16string_view m_text;

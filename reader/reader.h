@@ -106,6 +106,14 @@ struct ArgumentSpan
     std::optional<std::size_t> commaBefore;
 };
 
+// A string literal a text is read from: cut in two and joined again with
+// join (& or +, as the text around it joins), it means the same.
+struct LiteralSpan
+{
+    Span span; // with its quotes
+    char16_t join = u'&';
+};
+
 // Where the call and its parts stand in the text.
 struct CallSpans
 {
@@ -117,6 +125,11 @@ struct CallSpans
     Span target;                         // the variable assigned, when there is one
     std::vector<Span> commas;            // between the arguments, in order
     std::vector<ArgumentSpan> arguments; // the function's, in its order (functions.h)
+    // Where a line continuation may go and the call still read the same:
+    // before each argument written and each piece a text joins, never
+    // inside a piece of code; in order.
+    std::vector<std::size_t> breaks;
+    std::vector<LiteralSpan> literals; // in order
 };
 
 struct ReadOptions

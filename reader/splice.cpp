@@ -4,6 +4,7 @@
 #include "splice.h"
 
 #include "functions.h"
+#include "long_lines.h"
 #include "statement.h"
 
 #include <algorithm>
@@ -134,11 +135,30 @@ public:
                   [](const Edit &a, const Edit &b) { return a.begin > b.begin; });
         for (const Edit &edit : m_edits)
             m_result.text.replace(edit.begin, edit.end - edit.begin, edit.text);
+        ContinueChangedLines();
         return std::move(m_result);
     }
 
 private:
     const CallSpans &Spans() const { return m_read.spans; }
+
+    // Where the edits stand in the text spliced, first first; a line that was
+    // too long before is the user's, and stays as they wrote it.
+    void ContinueChangedLines()
+    {
+        std::vector<Span> changed;
+        std::size_t shift = 0;
+        for (auto edit = m_edits.rbegin(); edit != m_edits.rend(); ++edit) {
+            const std::size_t begin = edit->begin + shift;
+            shift += edit->text.size() - (edit->end - edit->begin);
+            if (!edit->text.empty() && !TouchesLongLine(m_original, {edit->begin, edit->end}))
+                changed.push_back({begin, begin + edit->text.size()});
+        }
+        ContinuedText continued =
+            ContinueLongLines(std::move(m_result.text), changed, m_style.dialect);
+        m_result.text = std::move(continued.text);
+        m_result.tooLong = continued.tooLong;
+    }
 
     void RewriteStatement()
     {

@@ -19,6 +19,10 @@ struct SpliceResult
     std::vector<Argument> rewritten; // in the function's order
     bool callRewritten = false;      // another function or kind: the call is the writer's
     bool statementRewritten = false; // the statement around the call is the writer's
+    // In the VB6 dialect a line the splice made longer than the editor holds
+    // is continued (long_lines.h); this tells that it would take more
+    // continuations than a statement holds, and text has none of them.
+    bool tooLong = false;
 };
 
 // original is the text read has read, read its result (with a description);

@@ -3,8 +3,10 @@
 // description's spans lie within the text, its call within its statement and
 // its arguments within the call. Written back in the line's own form, a
 // description reads to itself; once copied in any style, it reads back to
-// the same copy; spliced unchanged, it gives the text back byte for byte.
+// the same copy; spliced unchanged, it gives the text back byte for byte;
+// with its long lines continued for the VB6 editor, it reads the same.
 #include "functions.h"
+#include "long_lines.h"
 #include "reader.h"
 #include "splice.h"
 #include "statement.h"
@@ -176,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const CodeStyle style = StyleOf(data[0]);
     const std::u16string text = TextOf(data + kHeader, size - kHeader);
-    const ReadResult read = ReadStatement(text, OptionsOf(data[0], data[1], text.size()));
+    const ReadOptions options = OptionsOf(data[0], data[1], text.size());
+    const ReadResult read = ReadStatement(text, options);
     if (read.description.has_value() == read.error.has_value())
         Fail("neither a description nor a refusal, or both");
     if (read.error) {
@@ -188,6 +191,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The user's text comes back byte for byte when nothing was changed.
     if (Splice(text, read, *read.description, InWrittenForm(style, read.form)).text != text)
         Fail("splicing an unchanged call changed the text");
+    // The first call, as the cursor's place moves with the cuts.
+    const Span whole{0, text.size()};
+    const ContinuedText continued = ContinueLongLines(text, {&whole, 1}, Dialect::Vb6);
+    if (!options.at && continued.text != text) {
+        const ReadResult cut = ReadStatement(continued.text, options);
+        if (!cut.description || *cut.description != *read.description)
+            Fail("continuing a long line changed what it reads");
+    }
     // Copied in any style the window offers: how the line wrote its texts
     // and MessageBox.Show's names are the line's, never a menu's.
     CodeStyle offered = style;
