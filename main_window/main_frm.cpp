@@ -8,6 +8,7 @@
 #include "functions.h"
 #include "hand_layout.h"
 #include "licences_frm.h"
+#include "long_lines.h"
 #include "more_options_dialog.h"
 #include "paint_order.h"
 #include "preview.h"
@@ -63,6 +64,12 @@ constexpr char kIconTipInputBox[] =
 constexpr char kNotCopiedPrompt[] =
     QT_TRANSLATE_NOOP("tasvorin::MainFrm", "The code could not be copied to the clipboard.");
 constexpr std::int32_t kNotCopiedStyle = kIconExclamation | kOkOnly;
+// Copy refuses to write a line the VB6 and VBA editor would not load.
+constexpr char kTooLongPrompt[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MainFrm",
+    "Nothing was copied: the line would need more than %1 line continuations, and the VB6 and "
+    "VBA editor takes no more in one statement. Shorten the texts, or choose another dialect "
+    "under Options > Dialect.");
 constexpr char kMessageTitle[] = "Tasvorin"; // of every message of our own
 
 // Reading code: a refusal says what and where; the form stays as it was.
@@ -87,6 +94,14 @@ constexpr char kRewrittenNote[] =
 // The line's test is the user's code: it is told of, never rewritten.
 constexpr char kUntestedAnswerNote[] =
     QT_TRANSLATE_NOOP("tasvorin::MainFrm", "The line tests for %1, which %2 never gives.");
+
+// A new line as Copy writes it.
+ContinuedText NewCode(const GeneratedStatement &statement)
+{
+    std::u16string code = BuildCode(statement);
+    const Span whole{0, code.size()};
+    return ContinueLongLines(std::move(code), {&whole, 1}, statement.style.dialect);
+}
 
 // A pasted megabyte of code would flood the note.
 QString ShownCode(const std::u16string &code)
@@ -707,7 +722,7 @@ PaneCode MainFrm::paneCode() const
     PaneCode pane;
     DialogDescription description =
         describe([&pane](std::u16string_view text) { return ShownText(text, pane.shortened); });
-    pane.code = BuildCode(BuildStatement(std::move(description), m_codeOptions->style()));
+    pane.code = NewCode(BuildStatement(std::move(description), m_codeOptions->style())).text;
     return pane;
 }
 
@@ -835,26 +850,40 @@ void MainFrm::cmdPreview_Click()
 void MainFrm::cmdCopy_Click()
 {
     m_statement = BuildStatement(ReadDescription(), m_codeOptions->style());
+    const std::optional<QString> code = m_readLine ? splicedCode() : newCode();
+    if (!code) {
+        m_platform.messageBox(tr(kTooLongPrompt).arg(kStatementContinuations), kNotCopiedStyle,
+                              QString::fromLatin1(kMessageTitle));
+        return;
+    }
     m_platform.clearClipboard();
-    const QString code =
-        m_readLine ? splicedCode() : QString::fromStdU16String(BuildCode(m_statement));
-    if (m_platform.setClipboardText(code)) {
-        emit codeCopied(code);
+    if (m_platform.setClipboardText(*code)) {
+        emit codeCopied(*code);
     } else {
         m_platform.messageBox(tr(kNotCopiedPrompt), kNotCopiedStyle,
                               QString::fromLatin1(kMessageTitle));
     }
 }
 
-QString MainFrm::splicedCode() const
+std::optional<QString> MainFrm::newCode() const
+{
+    const ContinuedText code = NewCode(m_statement);
+    if (code.tooLong)
+        return std::nullopt;
+    return QString::fromStdU16String(code.text);
+}
+
+std::optional<QString> MainFrm::splicedCode() const
 {
     const CodeStyle chosen = m_codeOptions->style();
     CodeStyle style = InWrittenForm(chosen, m_readLine->read.form);
     if (m_rewriteStatement)
         style.result = chosen.result;
-    return QString::fromStdU16String(
-        Splice(m_readLine->text, m_readLine->read, ReadDescription(), style, m_rewriteStatement)
-            .text);
+    const SpliceResult spliced =
+        Splice(m_readLine->text, m_readLine->read, ReadDescription(), style, m_rewriteStatement);
+    if (spliced.tooLong)
+        return std::nullopt;
+    return QString::fromStdU16String(spliced.text);
 }
 
 void MainFrm::cmdClearall_Click()

@@ -104,7 +104,8 @@ private:
     void keepDefaultButtonShown();
     // False when the code was refused.
     bool readCode(const QString &code, bool fromEditor);
-    QString splicedCode() const;
+    std::optional<QString> newCode() const;
+    std::optional<QString> splicedCode() const;
     // What the controls describe, each text passed through text on the way.
     DialogDescription
     describe(const std::function<std::u16string(std::u16string_view)> &text) const;

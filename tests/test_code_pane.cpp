@@ -387,9 +387,11 @@ void TestCodePane::keepsItsScrollPosition()
     QCOMPARE(bar->value(), bottom);
 }
 
+// In a dialect whose editor takes a line of any length.
 void TestCodePane::longTextsShownShortened()
 {
     showPane();
+    step(QStringLiteral("choose:mnuDialectVBScript"));
     const QString line = QString(1 << 20, QLatin1Char('x')) + QStringLiteral("END");
     find<QLineEdit>(QStringLiteral("txtLine1"))->setText(line);
     find<QLineEdit>(QStringLiteral("txtTitle"))->setText(QString(301, QLatin1Char('t')));

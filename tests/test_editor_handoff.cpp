@@ -65,6 +65,7 @@ private slots:
     void refusedInputComesBack_data();
     void refusedInputComesBack();
     void oversizedInputComesBackWhole();
+    void lineTooLongIsNotWritten();
 
 private:
     QLineEdit *box(const char *name) const
@@ -534,6 +535,23 @@ void TestEditorHandoff::oversizedInputComesBackWhole()
     leave(QStringLiteral("close"));
 
     QVERIFY(m_written == input);
+    QCOMPARE(m_handoff->exitStatus(), 1);
+}
+
+// A line the VB6 editor would not load is never handed over: the window
+// stays open with the reason, and leaving gives the input back.
+void TestEditorHandoff::lineTooLongIsNotWritten()
+{
+    const QByteArray input = "MsgBox \"Saved.\"\r\n";
+    readCode(input);
+    box("txtTitle")->setText(QString(30000, QLatin1Char('x')));
+    clickCopy();
+
+    QVERIFY(m_written.isEmpty());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(messages().size(), 1);
+    leave(QStringLiteral("cmdExit"));
+    QCOMPARE(m_written, input);
     QCOMPARE(m_handoff->exitStatus(), 1);
 }
 

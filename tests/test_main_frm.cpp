@@ -1037,8 +1037,10 @@ void TestMainFrm::groupIsEnteredAtSelection()
     QVERIFY(!focusName().startsWith(selected.left(selected.indexOf(QLatin1Char('(')))));
 }
 
+// In a dialect whose editor takes a line of any length.
 void TestMainFrm::longPastedLineIsCopiedWhole()
 {
+    m_window->findChild<QAction *>(QStringLiteral("mnuDialectVBScript"))->trigger();
     const QString text(1 << 20, QLatin1Char('x'));
     QApplication::clipboard()->setText(text);
     QLineEdit *line = box("txtLine1");

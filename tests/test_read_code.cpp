@@ -87,6 +87,8 @@ private slots:
     void formChosenWritesTheStatementAnew();
     void untestedAnswerIsNoted_data();
     void untestedAnswerIsNoted();
+    void copiedLinesLoad_data();
+    void copiedLinesLoad();
 
 private:
     template <class T = QWidget> T *find(const char *name) const
@@ -780,6 +782,52 @@ void TestReadCode::untestedAnswerIsNoted()
 
     QCOMPARE(noteShown(), note);
     QCOMPARE(copy(), copied);
+}
+
+// In the VB6 dialect a line too long for the editor is continued, new or
+// read; one that would take too many continuations is refused with the
+// reason, and the clipboard keeps what it held.
+void TestReadCode::copiedLinesLoad_data()
+{
+    QTest::addColumn<QString>("clipboard"); // "" for a new line
+    QTest::addColumn<int>("title");         // characters pasted into the title
+    QTest::addColumn<QString>("copied");    // "" when refused
+
+    const QString x(QStringLiteral("x"));
+    const QString line = "    x = MsgBox(\"Hi\", vbOKOnly, \"T\") ' ask\r\n";
+    QTest::newRow("a new line") << "" << 1100
+                                << "Message = MsgBox(\" \", 64,\"" + x.repeated(992) +
+                                       "\" & _\n    \"" + x.repeated(108) + "\")";
+    QTest::newRow("a line read") << line << 1100
+                                 << "    x = MsgBox(\"Hi\", vbOKOnly, \"" + x.repeated(986) +
+                                        "\" & _\r\n        \"" + x.repeated(114) + "\") ' ask\r\n";
+    QTest::newRow("a new line refused") << "" << 30000 << "";
+    QTest::newRow("a line read refused") << line << 30000 << "";
+}
+
+void TestReadCode::copiedLinesLoad()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, title);
+    QFETCH(QString, copied);
+
+    if (!clipboard.isEmpty())
+        read(clipboard);
+    find<QLineEdit>("txtTitle")->setText(QString(title, QLatin1Char('x')));
+    const qsizetype before = messagesShown().size();
+
+    if (!copied.isEmpty()) {
+        QCOMPARE(copy(), copied);
+        QCOMPARE(messagesShown().size(), before);
+        return;
+    }
+    QCOMPARE(copy(), QStringLiteral("not copied yet"));
+    const QStringList shown = messagesShown();
+    QCOMPARE(shown.size(), before + 1);
+    QCOMPARE(shown.last(), QStringLiteral("Nothing was copied: the line would need more than 24 "
+                                          "line continuations, and the VB6 and VBA editor takes "
+                                          "no more in one statement. Shorten the texts, or choose "
+                                          "another dialect under Options > Dialect."));
 }
 
 QTEST_MAIN(TestReadCode)

@@ -577,6 +577,10 @@ tasvorin --check --help sagt mehr.</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>Durch Ihre Auswahl ersetzt: %1, bisher %2.</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>Nichts wurde kopiert: Die Zeile bräuchte mehr als %1 Zeilenfortsetzungen, und der Editor von VB6 und VBA nimmt in einer Anweisung nicht mehr. Kürzen Sie die Texte, oder wählen Sie unter Optionen &gt; Dialekt einen anderen Dialekt.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

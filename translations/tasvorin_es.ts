@@ -577,6 +577,10 @@ tasvorin --check --help da más detalles.</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>Reemplazado por su elección: %1, antes %2.</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>No se ha copiado nada: la línea necesitaría más de %1 continuaciones de línea, y el editor de VB6 y VBA no admite más en una instrucción. Acorte los textos o elija otro dialecto en Opciones &gt; Dialecto.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

@@ -577,6 +577,10 @@ tasvorin --check --help en dit plus.</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>Remplacé par votre choix : %1, jusqu&apos;ici %2.</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>Rien n&apos;a été copié : la ligne demanderait plus de %1 continuations de ligne, et l&apos;éditeur de VB6 et VBA n&apos;en accepte pas davantage dans une instruction. Raccourcissez les textes, ou choisissez un autre dialecte sous Options &gt; Dialecte.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

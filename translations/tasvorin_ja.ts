@@ -577,6 +577,10 @@ tasvorin --check --help で詳しく表示します。</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>選択した内容に置き換えました: %1 (以前は %2)。</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>何もコピーされませんでした。この行には %1 個を超える行継続が必要ですが、VB6 と VBA のエディターは 1 つのステートメントにそれ以上受け付けません。テキストを短くするか、[オプション] の [言語] で別の言語を選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

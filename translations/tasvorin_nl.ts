@@ -577,6 +577,10 @@ tasvorin --check --help vertelt meer.</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>Door uw keuze vervangen: %1, voorheen %2.</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>Er is niets gekopieerd: de regel zou meer dan %1 regelvoortzettingen nodig hebben, en de editor van VB6 en VBA neemt er niet meer in één instructie. Maak de teksten korter, of kies een ander dialect onder Opties &gt; Dialect.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

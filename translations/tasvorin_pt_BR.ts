@@ -577,6 +577,10 @@ tasvorin --check --help diz mais.</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>Substituído pela sua escolha: %1, antes %2.</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>Nada foi copiado: a linha precisaria de mais de %1 continuações de linha, e o editor do VB6 e do VBA não aceita mais que isso em uma instrução. Encurte os textos ou escolha outro dialeto em Opções &gt; Dialeto.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

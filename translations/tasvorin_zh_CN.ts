@@ -577,6 +577,10 @@ tasvorin --check --help 可了解更多。</translation>
         <source>Replaced by your choice: %1, formerly %2.</source>
         <translation>已按您的选择替换：%1（原为 %2）。</translation>
     </message>
+    <message>
+        <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
+        <translation>未复制任何内容：该行需要超过 %1 个续行符，而 VB6 和 VBA 编辑器在一条语句中最多只接受这么多。请缩短文本，或在“选项 &gt; 方言”中选择其他方言。</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>
