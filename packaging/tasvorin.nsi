@@ -9,6 +9,7 @@ Target amd64-unicode
 !include "MUI2.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tasvorin"
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 
 Name "Tasvorin"
 OutFile "${OUTFILE}"
@@ -29,6 +30,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Tasvorin developers"
 !define MUI_UNICON "${ICON}"
 ; The folder carries LICENSE.txt; a silent install (/S) shows no page.
 !insertmacro MUI_PAGE_LICENSE "${SOURCE_DIR}/LICENSE.txt"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tasvorin.exe"
@@ -38,6 +40,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Tasvorin developers"
 !insertmacro MUI_LANGUAGE "English"
 
 Section "Tasvorin"
+    SectionIn RO
     SetShellVarContext current
     SetOutPath "$INSTDIR"
     File /r "${SOURCE_DIR}/*"
@@ -55,6 +58,17 @@ Section "Tasvorin"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; Off unless chosen, so a silent install leaves it out too. The tray
+; menu of tasvorin --resident turns the same entry on and off.
+Section /o "Start with Windows" StartWithWindows
+    WriteRegStr HKCU "${RUN_KEY}" "Tasvorin" '"$INSTDIR\tasvorin.exe" --resident'
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${StartWithWindows} \
+        "Start Tasvorin in the notification area at sign-in: select a MsgBox or InputBox call in any program and press Ctrl+Shift+M to edit it in place."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
 ; The user's preferences (Software\Tasvorin) stay, as Windows programs' do.
 Section "Uninstall"
     SetShellVarContext current
@@ -63,4 +77,5 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    DeleteRegValue HKCU "${RUN_KEY}" "Tasvorin"
 SectionEnd

@@ -33,6 +33,8 @@ public:
     // The window of the edit under way or the last; null before the first.
     MainFrm *window() const { return m_window; }
     Resident &resident() { return m_resident; }
+    // The icon's menu.
+    QMenu *menu() const { return m_menu; }
 
     bool openOn(const QString &code) override;
     void openNew() override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the Windows program under Wine for docs/windows.png, and its
 # previews over it for docs/windows-preview.png (Windows' own message box)
-# and docs/windows-inputbox.png: the packaged folder from scripts/windows.sh,
+# and docs/windows-inputbox.png, and tasvorin --resident open on a line of
+# Notepad for docs/windows-resident.png: the packaged folder from scripts/windows.sh,
 # started in a Wine virtual desktop (which draws the windows' frames) on a
 # private Xvfb display, cropped to the windows.
 set -euo pipefail
@@ -33,6 +34,31 @@ start() {
     sleep 2
 }
 
+# The resident program's window over the line it was opened on in Notepad,
+# cropped to the two windows.
+shoot_resident() {
+    local dir file notepad
+    dir=$(mktemp -d)
+    file="$dir/Invoice.bas"
+    printf 'Sub SaveInvoice()\r\n    If MsgBox("Save the invoice?", vbYesNo + vbQuestion, "Invoice") = vbNo Then Exit Sub\r\n    Save\r\nEnd Sub\r\n' >"$file"
+    wine explorer /desktop=Resident,1100x720 notepad "Z:${file//\//\\}" &
+    notepad=$(wait_for_window '^Invoice\.bas - Notepad$' 30)
+    wine explorer /desktop=Resident,1100x720 "$APP" --resident -platform windows:fontengine=freetype &
+    sleep 4
+    xdotool windowfocus --sync "$notepad"
+    xdotool key --delay 50 ctrl+Home Down Home shift+Down ctrl+shift+m
+    wait_for_window '^Tasvorin v1\.0$' 30 >/dev/null
+    sleep 3
+    desktop=$(wait_for_window '^Resident - Wine desktop$' 5)
+    import -window "$desktop" "$work/desktop.png"
+    # Without the taskbar at the bottom, the one colour around the windows
+    # is what -trim takes away.
+    convert "$work/desktop.png" -gravity South -chop 0x40 -trim +repage "$DOCS/windows-resident.png"
+    echo "Wrote $DOCS/windows-resident.png"
+    wineserver -k
+    rm -rf "$dir"
+}
+
 shoot() {
     work=$(mktemp -d)
     start_xvfb "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
@@ -61,10 +87,12 @@ shoot() {
     xdotool key alt+p
     grab windows-inputbox.png
     wineserver -k
+    wineserver --wait
+    shoot_resident
     kill "$XVFB_PID"
     rm -rf "$work"
 }
-export -f shoot grab start start_xvfb visible_windows wait_for_window
+export -f shoot shoot_resident grab start start_xvfb visible_windows wait_for_window
 export APP DOCS
 unset WINEPATH
 bash "$ROOT/tests/wine_prefix.sh" bash -c shoot

@@ -2,7 +2,8 @@
 # The Windows packages that scripts/windows.sh leaves in build-win/package/:
 # the zip holds the program folder; the installer, run silently in a scratch
 # Wine prefix (wine_prefix.sh) without administrator rights, puts that folder
-# under the user's programs with a Start-menu shortcut and an uninstall entry.
+# under the user's programs with a Start-menu shortcut and an uninstall entry,
+# and leaves Start with Windows off, as only the user turns it on.
 # Started through the shortcut, the installed program opens its window and
 # loads every library that was installed, from there; the uninstaller then
 # takes all of it away again. The folder carries the licence and the notices
@@ -26,6 +27,7 @@ done
 [ $# -gt 0 ] && shift
 QT_OPTIONS=("$@")
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tasvorin'
+RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 
 fail() {
     echo "FAIL: $*" >&2
@@ -93,6 +95,8 @@ version=${NAME#tasvorin-}
 version=${version%-win64}
 wine reg query "$KEY" /v DisplayVersion 2>/dev/null | grep -qF "$version" ||
     fail "no uninstall entry for version $version in $KEY"
+wine reg query "$RUN_KEY" /v Tasvorin >/dev/null 2>&1 &&
+    fail "the silent install made Tasvorin start with Windows, which only the user chooses"
 echo "installed without administrator rights, with a shortcut and an uninstall entry"
 
 WINEDEBUG=+loaddll wine start /unix "$shortcut" 2>"$WORK/loaddll.log"
@@ -108,10 +112,14 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+e
 wait_until_gone '^Tasvorin v1\.0$' 10 || fail "Alt+E left the window open"
 
+# As the installer's choice or the tray menu writes it.
+wine reg add "$RUN_KEY" /v Tasvorin /d "\"$(winepath -w "$dir/tasvorin.exe")\" --resident" /f >/dev/null 2>&1
+wine reg query "$RUN_KEY" /v Tasvorin >/dev/null 2>&1 || fail "no Run entry could be written"
 wine "$dir/uninstall.exe" /S
 # The uninstaller runs on from a copy of itself; the session ends after it.
 timeout 60 wineserver --wait || fail "the uninstaller did not finish"
 [ ! -e "$dir" ] || fail "the uninstaller left $(cd "$dir" && find . | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
 wine reg query "$KEY" >/dev/null 2>&1 && fail "the uninstaller left $KEY"
-echo "the uninstaller removed the folder, the shortcut and the uninstall entry"
+wine reg query "$RUN_KEY" /v Tasvorin >/dev/null 2>&1 && fail "the uninstaller left the Run entry"
+echo "the uninstaller removed the folder, the shortcut, the uninstall entry and the Run entry"

@@ -1,11 +1,14 @@
 #include "fake_desktop.h"
 #include "fake_platform.h"
 #include "resident_tray.h"
+#include "start_with_windows.h"
 #include "temporary_settings.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +41,7 @@ private slots:
     void eachEditStartsAfresh();
     void refusedSelectionPastesNothing();
     void notesNeedNoTray();
+    void startWithWindowsOnlyWhenChosen();
 
 private:
     // The hotkey pressed, and the window open on what it copied.
@@ -170,6 +174,31 @@ void TestResidentTray::notesNeedNoTray()
     m_tray->start();
     QCOMPARE(m_platform->calls.size(), 1);
     QVERIFY(m_platform->calls[0].prompt.contains(QStringLiteral("Ctrl+Shift+M")));
+}
+
+void TestResidentTray::startWithWindowsOnlyWhenChosen()
+{
+    auto *item = m_tray->menu()->findChild<QAction *>(QStringLiteral("mnuStartWithWindows"));
+    if (!tasvorin::CanStartWithWindows()) {
+        QVERIFY(item == nullptr);
+        return;
+    }
+    QVERIFY(item);
+    // A Windows user's own choice is put back afterwards.
+    const bool before = tasvorin::StartsWithWindows();
+    QCOMPARE(item->isChecked(), before);
+    for (const bool on : {!before, before}) {
+        item->trigger();
+        QCOMPARE(tasvorin::StartsWithWindows(), on);
+        QCOMPARE(item->isChecked(), on);
+    }
+    item->setChecked(true);
+    const QSettings run(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+        QSettings::NativeFormat);
+    const QString entry = run.value(QStringLiteral("Tasvorin")).toString();
+    QVERIFY2(entry.endsWith(QStringLiteral(".exe\" --resident")), qPrintable(entry));
+    item->setChecked(before);
 }
 
 QTEST_MAIN(TestResidentTray)
