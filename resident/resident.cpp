@@ -167,16 +167,18 @@ void Resident::copied(const QString &code)
         finish();
         return;
     }
+    // A refused selection is still selected there: a paste would replace it.
+    if (!m_readable) {
+        if (m_desktop.windowExists(m_target))
+            m_desktop.bringToFront(m_target);
+        finish();
+        return;
+    }
     if (!m_desktop.windowExists(m_target)) {
         leaveOnClipboard(code, kTargetGone);
         return;
     }
     m_desktop.bringToFront(m_target);
-    // A refused selection is still selected there: a paste would replace it.
-    if (!m_readable) {
-        finish();
-        return;
-    }
     const auto notPasted = [this, code] { leaveOnClipboard(code, kNotPasted); };
     waitFor([this] { return m_desktop.foregroundWindow() == m_target; }, kFrontWait,
             [this, code, notPasted] {

@@ -226,6 +226,16 @@ void TestResident::refusedSelectionPastesNothing()
     s.desktop.settle();
     QCOMPARE(s.desktop.log, QStringList({QStringLiteral("hide"), QStringLiteral("front 7")}));
     QCOMPARE(s.desktop.clipboard, FakeDesktop::Text(kEarlier));
+
+    // Nor is the clipboard taken when the window has gone meanwhile.
+    s.openOnSelection();
+    s.desktop.windows.erase(FakeDesktop::kTarget);
+    s.desktop.log.clear();
+    s.resident.copied(kEdited);
+    s.desktop.settle();
+    QCOMPARE(s.desktop.log, QStringList{QStringLiteral("hide")});
+    QCOMPARE(s.desktop.clipboard, FakeDesktop::Text(kEarlier));
+    QVERIFY(s.window.notes.isEmpty());
 }
 
 void TestResident::codeStaysOnTheClipboardWhenNotPasted_data()
