@@ -9,6 +9,7 @@
 #include "fault_text.h"
 #include "functions.h"
 #include "lexer.h"
+#include "long_lines.h"
 #include "msgbox_style.h"
 #include "names.h"
 #include "reader.h"
@@ -33,8 +34,9 @@ using reading::Token;
 constexpr int kMostCallsInStatement = 4096;
 // The most findings of one rule in one call: a pathological line stays readable.
 constexpr std::size_t kMostFindingsOfRule = 16;
-constexpr std::size_t kLongestLine = 1023;
-constexpr std::size_t kMostContinuations = 24;
+// The VB6 editor's, as Copy keeps to them.
+constexpr std::size_t kLongestLine = kLineCharacters;
+constexpr std::size_t kMostContinuations = kStatementContinuations;
 constexpr std::size_t kLongestPrompt = 1024;
 
 // The words after which a line goes on by itself, as the reader's parser
