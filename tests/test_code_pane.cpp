@@ -336,6 +336,12 @@ void TestCodePane::paneIsWhatCopyCopies_data()
         << QStringList({"tab:1", "more:cboFunction=1,txtInputType=8:accept"})
         << "Set Message = Application.InputBox("
         << "Type:=2";
+    QTest::newRow("a line longer than the VB6 editor holds")
+        << QStringList(
+               {"paste:txtLine1:" + QString(290, 'a'), "paste:txtLine2:" + QString(290, 'b'),
+                "paste:txtLine3:" + QString(290, 'c'), "paste:txtTitle:" + QString(290, 't')})
+        << "\", 64, _\n    \"ttt"
+        << "";
     QTest::newRow("ASCII-safe accents")
         << QStringList({"choose:mnuAsciiSafe", "paste:txtLine1:caf\u00e9 \u00fcber \U0001F600"})
         << "caf"
