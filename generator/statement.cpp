@@ -21,8 +21,10 @@ namespace {
 
 // Characters that cannot stand verbatim inside a string literal of a single
 // source line: the quote, doubled, and the line breaks, joined in as codes.
-// VB.NET also reads three other characters as quotes; ASCII-safe text joins
-// in every character outside printable ASCII.
+// The other control characters but tab are joined in too: an editor would
+// show them as nothing, or store the line cut at a NUL. VB.NET also reads
+// three other characters as quotes; ASCII-safe text joins in every character
+// outside printable ASCII.
 constexpr char16_t kOtherQuotes[] = {u'\u201C', u'\u201D', u'\uFF02'};
 
 enum class Scan
@@ -33,7 +35,7 @@ enum class Scan
 };
 
 // All ones when c may need an escape: every C0 and C1 control (CR, LF and
-// U+0085 among them), the quote, U+2028 and U+2029, and the other quotes
+// U+0085 among them), DEL, the quote, U+2028 and U+2029, and the other quotes
 // where they count; for ASCII-safe text, everything outside 0x20..0x7E and
 // the quote. Written as branch-free masks of the character's own width so
 // that compilers turn a block of them into vector compares.
@@ -41,14 +43,15 @@ template <Scan kScan> constexpr std::uint16_t MayNeedEscape(char16_t c)
 {
     if constexpr (kScan == Scan::AsciiSafe)
         return std::uint16_t(-int(std::uint16_t(c - 0x20u) > 0x5Eu)) | OnesIf(c, u'"');
-    const std::uint16_t plain = OnesIf(c & 0xFF60u, 0) | OnesIf(c, u'"') | OnesIf(c | 1u, 0x2029u);
+    const std::uint16_t plain =
+        OnesIf(c & 0xFF60u, 0) | OnesIf(c, 0x7Fu) | OnesIf(c, u'"') | OnesIf(c | 1u, 0x2029u);
     if constexpr (kScan == Scan::OtherQuotes)
         return plain | OnesIf(c | 1u, 0x201Du) | OnesIf(c, 0xFF02u);
     return plain;
 }
 
 // The exact test, for one character at a time: almost every character is
-// above the quote and none of the separators.
+// above the quote and is neither DEL, a C1 control nor a separator.
 template <Scan kScan> constexpr bool NeedsEscape(char16_t c)
 {
     if constexpr (kScan == Scan::AsciiSafe)
@@ -56,9 +59,9 @@ template <Scan kScan> constexpr bool NeedsEscape(char16_t c)
     if (c > u'"') {
         if (kScan == Scan::OtherQuotes && (c == u'\u201C' || c == u'\u201D' || c == u'\uFF02'))
             return true;
-        return c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+        return (c >= u'\x7F' && c <= u'\x9F') || c == u'\u2028' || c == u'\u2029';
     }
-    return c == u'"' || c == u'\r' || c == u'\n';
+    return c == u'"' || (c < u' ' && c != u'\t');
 }
 
 // The fast tests must never let an escaped character through.
@@ -73,6 +76,14 @@ static_assert([] {
     }
     for (const char16_t c : kOtherQuotes) {
         if (!Escapes<Scan::OtherQuotes>(c) || NeedsEscape<Scan::Plain>(c))
+            return false;
+    }
+    for (const char16_t c : {u'\0', u'\x1B', u'\x1F', u'\x7F', u'\x80', u'\x9F'}) {
+        if (!Escapes<Scan::Plain>(c) || !Escapes<Scan::OtherQuotes>(c))
+            return false;
+    }
+    for (const char16_t c : {u'\t', u' ', u'~', u'\xA0'}) {
+        if (NeedsEscape<Scan::Plain>(c) || NeedsEscape<Scan::OtherQuotes>(c))
             return false;
     }
     for (const char16_t c : {u'\0', u'\t', u'\x1F', u'"', u'\x7F', u'\u00E9', char16_t(0xD83D),
@@ -106,8 +117,9 @@ struct TextStyle
     const DialectSpelling *spelling;
     bool named;
     Scan scan;
-    // Today's spelling keeps a literal open around every code, even an empty
-    // one (""+Chr$(13)+""); every other style leaves empty literals out.
+    // Today's spelling begins and ends a text with a literal, even an empty
+    // one (""+Chr$(13)+""), though never puts one between two codes; every
+    // other style leaves empty literals out.
     bool compact;
     std::u16string_view join;
     bool interpolated; // one $"..." string, codes in its holes
@@ -193,10 +205,14 @@ public:
     void Finish()
     {
         FlushCr();
-        if (m_open)
+        if (m_open) {
             m_out += u'"';
-        else if (!m_any)
+        } else if (!m_any) {
             m_out += u"\"\"";
+        } else if (!m_style.compact) {
+            m_out += m_style.join;
+            m_out += u"\"\"";
+        }
     }
 
 private:
@@ -278,11 +294,6 @@ private:
             m_out += m_style.join;
         m_out += piece;
         m_any = true;
-        if (!m_style.compact) {
-            m_out += m_style.join;
-            m_out += u'"';
-            m_open = true;
-        }
     }
 
     std::u16string &m_out;

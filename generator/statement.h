@@ -29,8 +29,9 @@ struct GeneratedStatement
 };
 
 // Never fails. The line is always valid source: quotes inside a text are
-// doubled and line breaks are joined in as Chr$/ChrW$ codes, so it stays one
-// line. Only code the user gave (Code in Texts' pieces, kept arguments) is
+// doubled, and line breaks and the other control characters but tab are
+// joined in as Chr$/ChrW$ codes, so it stays one line of what an editor
+// shows. Only code the user gave (Code in Texts' pieces, kept arguments) is
 // written as it is, so it is theirs to keep valid. Optional arguments after
 // the last one given are left out; those before it are written as empty
 // positions. Takes the description by value so that a caller done with it

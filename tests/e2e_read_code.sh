@@ -81,7 +81,7 @@ copy_expecting "$asked"
 # Clear All starts a new line; what Copy wrote reads back to the same form.
 xdotool key alt+a
 copy_expecting 'Message = MsgBox(" ", 64,"")'
-copied='Message = MsgBox("Delete "+Chr$(13)+""+Chr$(10)+"the file?", 36,"Files")'
+copied='Message = MsgBox("Delete "+Chr$(13)+Chr$(10)+"the file?", 36,"Files")'
 put_on_clipboard "$copied"
 xdotool key ctrl+shift+v
 wait_for_read

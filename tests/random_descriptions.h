@@ -15,13 +15,14 @@
 namespace tasvorin {
 
 // Pieces that break a naive writer or reader: quotes, every line break,
-// surrogate pairs, and text that looks like the generator's own joints.
+// other control characters, surrogate pairs, and text that looks like the
+// generator's own joints.
 inline constexpr std::u16string_view kPieces[] = {
     u"a",           u"Z",          u"7",          u" ",      u"  ",       u"\"",
     u"\"\"",        u"\r",         u"\n",         u"\r\n",   u"\u0085",   u"\u2028",
     u"\u2029",      u"\U0001F577", u"\U0010FFFF", u"\u00E9", u"\u00A0",   u"\t",
     u"+",           u",",          u"(",          u")",      u"Chr$(10)", u"\"+Chr$(10)+\"",
-    u"ChrW$(8232)", u", 64,\"",
+    u"ChrW$(8232)", u", 64,\"",    {u"\0", 1},    u"\x1B",   u"\x9F",
 };
 
 // What the other dialects and styles add: the quotes VB.NET reads as quotes,

@@ -15,6 +15,11 @@ constexpr bool IsLineBreak(char16_t c)
     return c == u'\r' || c == u'\n' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
 }
 
+constexpr bool IsHiddenControl(char16_t c)
+{
+    return (c < u' ' && c != u'\t') || (c >= u'\x7F' && c <= u'\x9F');
+}
+
 struct Name
 {
     std::u16string_view name;
@@ -253,7 +258,9 @@ public:
     }
 
     // A literal cannot span source lines, so a raw break inside one is an
-    // error; a quote is doubled, and VB.NET reads its other quotes as quotes.
+    // error, and so is any other control character but tab, which an editor
+    // would not show; a quote is doubled, and VB.NET reads its other quotes
+    // as quotes.
     bool Literal(std::u16string &out)
     {
         const std::u16string_view quotes = m_rules.otherQuotes ? kAllQuotes : kAsciiQuote;
@@ -268,7 +275,10 @@ public:
             const std::size_t end = m_text.find_first_of(stops, m_pos);
             if (end == std::u16string_view::npos || IsLineBreak(m_text[end]))
                 return false;
-            out.append(m_text.substr(m_pos, end - m_pos));
+            const std::u16string_view run = m_text.substr(m_pos, end - m_pos);
+            if (std::any_of(run.begin(), run.end(), IsHiddenControl))
+                return false;
+            out.append(run);
             m_pos = end + 1;
             if (!quote(m_pos))
                 return true;

@@ -183,7 +183,7 @@ void TestReader::handWritten_data()
              .strLine2 = u"Line two",
              .buttons = {1},
              .icon = {2}}
-        << false << R"(Message = MsgBox("Line one"+Chr$(13)+""+Chr$(10)+"Line two", 49,"Warn"))";
+        << false << R"(Message = MsgBox("Line one"+Chr$(13)+Chr$(10)+"Line two", 49,"Warn"))";
     QTest::newRow("named arguments in any order, VBA.")
         << "answer = VBA.MsgBox(Prompt:=\"Retry?\", Title:=\"Disk\", "
            "Buttons:=vbRetryCancel + vbCritical + vbDefaultButton2)"
@@ -278,10 +278,10 @@ void TestReader::handWritten_data()
     QTest::newRow("CR LF breaks keep their CR")
         << R"(MsgBox("a" & vbNewLine & vbNewLine & "b"))"
         << D{.strLine1 = u"a\r", .strLine2 = u"\r", .strLine3 = u"b"} << false
-        << R"(Message = MsgBox("a"+Chr$(13)+""+Chr$(10)+""+Chr$(13)+""+Chr$(10)+"b", 0,""))";
+        << R"(Message = MsgBox("a"+Chr$(13)+Chr$(10)+Chr$(13)+Chr$(10)+"b", 0,""))";
     QTest::newRow("an empty line stays in the box before it")
         << R"(MsgBox("a" & vbLf & vbLf & "b"))" << D{.strLine1 = u"a\n\nb"} << false
-        << R"(Message = MsgBox("a"+Chr$(10)+""+Chr$(10)+"b", 0,""))";
+        << R"(Message = MsgBox("a"+Chr$(10)+Chr$(10)+"b", 0,""))";
     QTest::newRow("hexadecimal style")
         << R"(MsgBox("Hex", &H24, "H"))"
         << D{.strTitle = u"H", .strLine1 = u"Hex", .buttons = {2}, .icon = {1}} << false

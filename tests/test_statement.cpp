@@ -77,6 +77,13 @@ DialogDescription WorkedExample(const QString &name)
         d.more.helpButton = true;
         d.more.defaultButton = 3;
         d.more.rightAligned = true;
+    } else if (name == "controls") {
+        // Pasted from a terminal: NUL, an escape sequence, a tab, DEL, a C1 control.
+        d.strLine1 = u"a";
+        d.strLine1 += u'\0';
+        d.strLine1 += u"b\x1B[0m\tc\x7F";
+        d.strTitle = u"\x9F";
+        d.icon = IconChoice{};
     } else if (name == "alright") {
         // WSH: BtnCode = WshShell.Popup("Do you feel alright?", 7, "Answer This Question:", 4 + 32)
         d.strLine1 = U("Do you feel alright?");
@@ -240,10 +247,9 @@ void TestStatement::statement_data()
                                    << -1 << R"(MsgBox("a""b", 0,"say ""hi"""))";
     QTest::newRow("line feed joined in") << msg << "a\nb" << QStringList{"x", "", ""} << 0 << -1
                                          << R"(MsgBox("x", 0,"a"+Chr$(10)+"b"))";
-    QTest::newRow("every break") << input << "t" << QStringList{"\r\n\u0085\u2028\u2029", "", ""}
-                                 << 0 << -1
-                                 << R"(InputBox(""+Chr$(13)+""+Chr$(10)+""+ChrW$(133)+""+)"
-                                    R"(ChrW$(8232)+""+ChrW$(8233)+"","t"))";
+    QTest::newRow("every break")
+        << input << "t" << QStringList{"\r\n\u0085\u2028\u2029", "", ""} << 0 << -1
+        << R"(InputBox(""+Chr$(13)+Chr$(10)+ChrW$(133)+ChrW$(8232)+ChrW$(8233)+"","t"))";
     QTest::newRow("non-BMP verbatim") << msg << "\U0001F577" << QStringList{"é\U0001F578", "", ""}
                                       << 0 << 0 << "MsgBox(\"é\U0001F578\", 64,\"\U0001F577\")";
 }
@@ -635,7 +641,7 @@ void TestStatement::workedExamples_data()
     // Text beyond ASCII, a break inside a line, a fourth default button.
     QTest::newRow("VB6 as typed")
         << "café" << vb6 << assign << false << false
-        << "Message = MsgBox(\"Caf\u00e9 \u201cOK\u201d?\"+Chr$(13)+\"\"+Chr$(10)+\"\"+Chr$(10)+"
+        << "Message = MsgBox(\"Caf\u00e9 \u201cOK\u201d?\"+Chr$(13)+Chr$(10)+Chr$(10)+"
            "\"\U0001F577\", 541475,\"Men\u00fc\")";
     QTest::newRow("VB6 ASCII-safe")
         << "café" << vb6 << assign << false << true
@@ -653,6 +659,18 @@ void TestStatement::workedExamples_data()
         << "Message = MsgBox(\"Caf\u00e9 \" & ChrW(8220) & \"OK\" & ChrW(8221) & \"?\" & vbCrLf & "
            "vbLf & \"\U0001F577\", MsgBoxStyle.YesNoCancel Or MsgBoxStyle.Question Or CType(768, "
            "MsgBoxStyle) Or MsgBoxStyle.MsgBoxHelp Or MsgBoxStyle.MsgBoxRight,\"Men\u00fc\")";
+    // Control characters but tab are joined in as codes, as breaks are.
+    QTest::newRow("VB6 control characters")
+        << "controls" << vb6 << assign << false << false
+        << "Message = MsgBox(\"a\"+Chr$(0)+\"b\"+Chr$(27)+\"[0m\tc\"+Chr$(127)+\"\", "
+           "0,\"\"+ChrW$(159)+\"\")";
+    QTest::newRow("VBScript named control characters")
+        << "controls" << vbs << assign << true << false
+        << "Message = MsgBox(\"a\"+Chr(0)+\"b\"+Chr(27)+\"[0m\tc\"+Chr(127), vbOKOnly,ChrW(159))";
+    QTest::newRow("VB.NET control characters")
+        << "controls" << net << assign << false << false
+        << "Message = MsgBox(\"a\" & ChrW(0) & \"b\" & ChrW(27) & \"[0m\tc\" & ChrW(127), CType(0, "
+           "MsgBoxStyle),ChrW(159))";
     // The other functions, from their references' examples.
     QTest::newRow("Popup's example")
         << "alright" << vbs << assign << false << false
