@@ -214,6 +214,13 @@ constexpr std::u16string_view kDeclaringWords[] = {
     u"Sub", u"Function", u"Declare", u"Get", u"Event", u"As", u"AddressOf", u"New",
 };
 
+// Words that begin a statement of their own, so cannot name what one
+// assigns to.
+constexpr std::u16string_view kStatementWords[] = {
+    u"Let",  u"Set", u"Dim",    u"Private", u"Public", u"Static", u"Const",
+    u"Call", u"If",  u"ElseIf", u"Select",  u"Case",   u"End",    u"Rem",
+};
+
 // Where in its statement a name stands; it decides the forms a call may take
 // there and what the statement does with its answer.
 enum class Place
@@ -256,7 +263,46 @@ public:
             m_out.dialect = Dialect::VBScript;
     }
 
+    // target := ["." | "!"] name { "." name | "!" name | "(" arguments ")" },
+    // the whole text; no call of a function that shows a dialog, and only
+    // what dialect writes.
+    bool Target(Dialect dialect)
+    {
+        if (IsOneOf(m_text, token(), kDeclaringWords) || IsOneOf(m_text, token(), kStatementWords))
+            return false;
+        try {
+            const std::uint32_t target = Postfix(0);
+            if (token().kind != Tok::End || !m_out.calls.empty() || !Assignable(At(target)))
+                return false;
+        } catch (const Refusal &) {
+            return false;
+        }
+        if ((m_tells.vbNet && dialect != Dialect::VbNet) ||
+            (m_tells.vbScript && dialect != Dialect::VBScript))
+            return false;
+        // VBScript has no bang, and a comment would swallow the rest of the line.
+        Lexer lexer(m_text, Comments::Keep);
+        for (Token t = lexer.Next(); t.kind != Tok::End; t = lexer.Next()) {
+            if (t.kind == Tok::Comment || (t.kind == Tok::Bang && dialect == Dialect::VBScript))
+                return false;
+        }
+        return true;
+    }
+
 private:
+    bool Assignable(const Node &node)
+    {
+        switch (node.kind) {
+        case NodeKind::Chain:
+            return true;
+        case NodeKind::Member:
+        case NodeKind::Call:
+            return Assignable(At(node.kids.front()));
+        default:
+            return false;
+        }
+    }
+
     const Token &token() const { return m_cursor.token(); }
     void Advance() { m_cursor.Advance(); }
 
@@ -967,6 +1013,12 @@ Parsed Parse(std::u16string_view text)
     Parsed parsed;
     Parser(text, parsed).Run();
     return parsed;
+}
+
+bool Assignable(std::u16string_view target, Dialect dialect)
+{
+    Parsed parsed;
+    return Parser(target, parsed).Target(dialect);
 }
 
 } // namespace tasvorin::reading

@@ -90,4 +90,9 @@ std::vector<ReadResult> ReadAllCalls(std::u16string_view text, const ReadOptions
     return results;
 }
 
+bool IsAssignable(std::u16string_view target, Dialect dialect)
+{
+    return reading::Assignable(target, dialect);
+}
+
 } // namespace tasvorin

@@ -162,6 +162,12 @@ struct ReadResult
 
 ReadResult ReadStatement(std::u16string_view text, const ReadOptions &options = {});
 
+// Whether a statement of dialect can assign to target, blanks around it
+// aside, as the reader reads the left side of an assignment: a name, a
+// member (obj.Caption, .Caption in a With block), an element (a(1)) or a
+// field (rs!Field).
+bool IsAssignable(std::u16string_view target, Dialect dialect);
+
 // Every call in the text, read or refused, in the order they stand; parsed
 // once, for a whole file. options.at is not used.
 std::vector<ReadResult> ReadAllCalls(std::u16string_view text, const ReadOptions &options = {});

@@ -106,6 +106,9 @@ struct Parsed
 
 Parsed Parse(std::u16string_view text);
 
+// IsAssignable's parse.
+bool Assignable(std::u16string_view target, Dialect dialect);
+
 // Thrown to the catch that reads one call: the first refusal ends it.
 struct Refusal
 {

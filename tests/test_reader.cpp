@@ -154,6 +154,8 @@ private slots:
     void callAt_data();
     void callAt();
     void everyCallOfAText();
+    void assignable_data();
+    void assignable();
 };
 
 void TestReader::handWritten_data()
@@ -1104,4 +1106,44 @@ void TestReader::everyCallOfAText()
 }
 
 QTEST_APPLESS_MAIN(TestReader)
+// What the variable box may hold: the left side of an assignment.
+void TestReader::assignable_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QList<bool>>("inDialect"); // VB6, VBScript, VB.NET
+
+    const QList<bool> all{true, true, true};
+    const QList<bool> none{false, false, false};
+    QTest::newRow("a name") << "strAnswer" << all;
+    QTest::newRow("blanks around a name") << "  answer " << all;
+    QTest::newRow("a member") << "Me.Caption" << all;
+    QTest::newRow("a member in a With block") << ".Caption" << all;
+    QTest::newRow("an element") << "answers(i + 1)" << all;
+    QTest::newRow("a member of an element") << "Sheet1.Cells(1, 2).Value" << all;
+    QTest::newRow("a field") << "rs!Answer" << QList<bool>{true, false, true};
+    QTest::newRow("two words") << "my var" << none;
+    QTest::newRow("a number") << "123" << none;
+    QTest::newRow("an assignment") << "x = y" << none;
+    QTest::newRow("a sum") << "x + 1" << none;
+    QTest::newRow("a NUL") << QStringLiteral("a%1b").arg(QChar(0)) << none;
+    QTest::newRow("blanks only") << "   " << none;
+    QTest::newRow("a string") << "\"x\"" << none;
+    QTest::newRow("a dialog's call") << "MsgBox(\"a\")" << none;
+    QTest::newRow("a declaration") << "Dim x" << none;
+    QTest::newRow("a statement's word") << "Set" << none;
+    QTest::newRow("a comment after the name") << "x 'note" << none;
+    QTest::newRow("a dot without a name") << "x." << none;
+    QTest::newRow("an operator word") << "Not x" << none;
+}
+
+void TestReader::assignable()
+{
+    QFETCH(QString, target);
+    QFETCH(QList<bool>, inDialect);
+
+    const Dialect dialects[] = {Dialect::Vb6, Dialect::VBScript, Dialect::VbNet};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(IsAssignable(U(target), dialects[i]), inDialect[i]);
+}
+
 #include "test_reader.moc"
