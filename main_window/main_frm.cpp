@@ -84,6 +84,11 @@ constexpr char kBrokenVariablePrompt[] = QT_TRANSLATE_NOOP(
     "tasvorin::MainFrm",
     "Tasvorin cannot read this call: the name of its variable holds a line break.");
 
+// Beside the variable box, whose text Copy still writes as typed.
+constexpr char kVarNote[] = QT_TRANSLATE_NOOP("tasvorin::MainFrm", "This cannot be assigned to.");
+constexpr char kVarNoteWhy[] = QT_TRANSLATE_NOOP(
+    "tasvorin::MainFrm", "%1 cannot assign to the variable's text; Copy writes it as typed.");
+
 // What the window made of a line it read: noted below the form, where it
 // asks for nothing.
 constexpr char kCodeInTextsNote[] = QT_TRANSLATE_NOOP(
@@ -188,6 +193,15 @@ void SelectNone(QButtonGroup *group)
     for (QAbstractButton *option : group->buttons())
         option->setChecked(false);
     group->setExclusive(true);
+}
+
+// None for an id the group does not have.
+void SelectOption(QButtonGroup *group, int id)
+{
+    if (QAbstractButton *option = group->button(id))
+        option->setChecked(true);
+    else
+        SelectNone(group);
 }
 
 // Tab enters an option group at its selected option, or at its first when
@@ -502,6 +516,17 @@ void MainFrm::createControls(QWidget *client)
         this->*row.box = box;
     }
     txtVar->setValidator(new NoLineBreaks(txtVar));
+    // Under the box's right end, where it fits in the frame.
+    lblVarNote = new QLabel(tr(kVarNote), Frame2);
+    lblVarNote->setObjectName(QStringLiteral("lblVarNote"));
+    const QSize note(lblVarNote->sizeHint().width(),
+                     qMax(lblVarNote->sizeHint().height(), lblVarNote->fontMetrics().height()));
+    const int noteLeft =
+        qMax(Pixels(kLabelClearance), txtVar->geometry().right() + 1 - note.width());
+    lblVarNote->setGeometry(QRect(QPoint(noteLeft, txtVar->geometry().bottom() + 1), note));
+    lblVarNote->hide();
+    connect(txtVar, &QLineEdit::textChanged, this, &MainFrm::noteVariable);
+    connect(m_codeOptions, &CodeOptions::changed, this, &MainFrm::noteVariable);
 
     struct ButtonRow
     {
@@ -591,7 +616,8 @@ void MainFrm::createControls(QWidget *client)
         connect(group, &QButtonGroup::buttonToggled, this, &MainFrm::updateCodePane);
     }
     connect(optButtonGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (!checked)
+        // The input box's OK / Cancel is not the message box's choice.
+        if (!checked || m_inputBoxShown)
             return;
         keepDefaultButtonShown();
         if (m_readLine)
@@ -690,16 +716,10 @@ void MainFrm::WriteDescription(const DialogDescription &description)
     for (const auto &[box, text] : texts)
         box->setText(QString::fromStdU16String(*text));
     tbsEerste->setCurrentIndex(description.kind == BoxKind::MsgBox ? 0 : 1);
-    const int button = description.buttons.index;
-    if (button >= 0 && button < int(optButton.size()))
-        optButton[button]->setChecked(true);
-    else
-        SelectNone(optButtonGroup);
-    const std::optional<int> icon = description.icon.index;
-    if (icon && *icon >= 0 && *icon < int(optImg.size()))
-        optImg[*icon]->setChecked(true);
-    else
-        SelectNone(optImgGroup);
+    if (description.kind == BoxKind::MsgBox) {
+        SelectOption(optButtonGroup, description.buttons.index);
+        SelectOption(optImgGroup, description.icon.index.value_or(-1));
+    }
     // After the buttons: a default button their set does not show is kept
     // as given, as ReadDescription must give it back.
     m_more = description.more;
@@ -710,9 +730,14 @@ BoxKind MainFrm::boxKind() const
     return tbsEerste->currentIndex() == 0 ? BoxKind::MsgBox : BoxKind::InputBox;
 }
 
+ButtonSet MainFrm::msgBoxButtons() const
+{
+    return ButtonSet{m_inputBoxShown ? m_msgBoxButtons : optButtonGroup->checkedId()};
+}
+
 void MainFrm::keepDefaultButtonShown()
 {
-    const ButtonSet buttons{optButtonGroup->checkedId()};
+    const ButtonSet buttons = msgBoxButtons();
     if (m_more.defaultButton >= ButtonCount(buttons, m_more.helpButton))
         m_more.defaultButton = 0;
 }
@@ -890,8 +915,13 @@ void MainFrm::cmdClearall_Click()
 {
     for (QLineEdit *box : {txtTitle, txtLine1, txtLine2, txtLine3, txtVar})
         box->setText(QString());
-    optButton[0]->setChecked(true);
-    optImg[0]->setChecked(true);
+    if (m_inputBoxShown) {
+        m_msgBoxButtons = 0;
+        m_msgBoxIcon = 0;
+    } else {
+        optButton[0]->setChecked(true);
+        optImg[0]->setChecked(true);
+    }
     m_more = MoreOptions{};
     m_readNotes.clear();
     if (m_readLine && !m_readLine->fromEditor) {
@@ -1008,8 +1038,8 @@ void MainFrm::mnuExit_Click()
 
 void MainFrm::mnuMoreOptions_Click()
 {
-    MoreOptionsDialog dialog(m_more, boxKind(), ButtonSet{optButtonGroup->checkedId()},
-                             m_codeOptions->style().dialect, this);
+    MoreOptionsDialog dialog(m_more, boxKind(), msgBoxButtons(), m_codeOptions->style().dialect,
+                             this);
     if (dialog.exec() == QDialog::Accepted) {
         const std::vector<KeptArgument> before = m_more.kept;
         m_more = dialog.options();
@@ -1055,19 +1085,43 @@ void MainFrm::tbsEerste_Click()
     const bool msgBox = tbsEerste->currentIndex() == 0;
     setTabPicture(0, msgBox ? 1 : 2);
     setTabPicture(1, msgBox ? 2 : 1);
-    if (msgBox) {
-        Frame1->setEnabled(true);
-        Frame3->setEnabled(true);
-        optImg[0]->setChecked(true);
-    } else {
-        Frame1->setEnabled(false);
-        Frame3->setEnabled(false);
-        optButton[1]->setChecked(true);
-        SelectNone(optImgGroup);
-    }
+    showChoicesOf(boxKind());
     Frame3->setToolTip(tr(msgBox ? kIconTipMsgBox : kIconTipInputBox));
     if (m_readLine)
         showReadNotes();
+}
+
+void MainFrm::showChoicesOf(BoxKind kind)
+{
+    const bool inputBox = kind == BoxKind::InputBox;
+    if (inputBox == m_inputBoxShown)
+        return;
+    if (inputBox) {
+        // A disabled option would keep the focus, and no key would reach it.
+        QWidget *focus = focusWidget();
+        if (focus != nullptr && (Frame1->isAncestorOf(focus) || Frame3->isAncestorOf(focus)))
+            tbsEerste->setFocus(Qt::OtherFocusReason);
+        m_msgBoxButtons = optButtonGroup->checkedId();
+        m_msgBoxIcon = optImgGroup->checkedId();
+    }
+    m_inputBoxShown = inputBox;
+    Frame1->setEnabled(!inputBox);
+    Frame3->setEnabled(!inputBox);
+    SelectOption(optButtonGroup, inputBox ? 1 : m_msgBoxButtons);
+    SelectOption(optImgGroup, inputBox ? -1 : m_msgBoxIcon);
+}
+
+void MainFrm::noteVariable()
+{
+    const QString typed = txtVar->text();
+    const Dialect dialect = m_codeOptions->style().dialect;
+    const bool noted =
+        !typed.isEmpty() &&
+        !IsAssignable(std::u16string_view(QStringView(typed).utf16(), typed.size()), dialect);
+    lblVarNote->setVisible(noted);
+    const QString why = noted ? tr(kVarNoteWhy).arg(DialectName(dialect)) : QString();
+    lblVarNote->setToolTip(why);
+    txtVar->setAccessibleDescription(why);
 }
 
 void MainFrm::txtTitle_GotFocus()

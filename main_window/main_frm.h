@@ -44,7 +44,9 @@ public:
     // What the controls and the More Dialog Options describe right now.
     DialogDescription ReadDescription() const;
     // Puts a whole description into the form, so that ReadDescription gives
-    // it back; selecting the tab does what a click on it does first.
+    // it back; selecting the tab does what a click on it does first. An
+    // input box's buttons and icon are the tab's own, and the message box
+    // keeps its choices for the Message Box tab.
     void WriteDescription(const DialogDescription &description);
     // Fills the form from the first call in code, as Read Code from
     // Clipboard does: a refusal is told and leaves the form as it was, and
@@ -100,6 +102,12 @@ private:
     void switchTab(int step);
     void bringAboutForward();
     void setTabPicture(int tab, int picture);
+    // The button and icon frames show the message box's own choices, or
+    // the input box's fixed ones over them.
+    void showChoicesOf(BoxKind kind);
+    // The message box's button set, wherever it is kept.
+    ButtonSet msgBoxButtons() const;
+    void noteVariable();
     BoxKind boxKind() const;
     void keepDefaultButtonShown();
     // False when the code was refused.
@@ -130,6 +138,11 @@ private:
     // Part of the described dialog, like the controls: never saved.
     MoreOptions m_more;
     ImageList imglEerste;
+    // The message box's choices while the Input Box tab shows OK / Cancel
+    // and no icon in their place; -1 for none.
+    bool m_inputBoxShown = false;
+    int m_msgBoxButtons = 0;
+    int m_msgBoxIcon = 0;
     // One sentence each; a kept argument's says so until it is replaced.
     struct ReadNote
     {
@@ -168,6 +181,7 @@ private:
     QButtonGroup *optButtonGroup = nullptr;
     QButtonGroup *optImgGroup = nullptr;
     QLabel *lblReadNote = nullptr;
+    QLabel *lblVarNote = nullptr;
     QAction *mnuCodePane = nullptr;
     CodeOptions *m_codeOptions = nullptr;
     // Made when first shown.

@@ -111,6 +111,8 @@ private slots:
     void markupAndQuotesStayAsTyped();
     void variableTakesNoLineBreak_data();
     void variableTakesNoLineBreak();
+    void variableNote_data();
+    void variableNote();
 
     void closingEndsProgram_data();
     void closingEndsProgram();
@@ -755,12 +757,18 @@ void TestMainFrm::clearAll()
 
     for (const char *name : {"txtTitle", "txtLine1", "txtLine2", "txtLine3", "txtVar"})
         QVERIFY2(box(name)->text().isEmpty(), name);
-    QVERIFY(option(QStringLiteral("optButton(0)"))->isChecked());
-    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
     QCOMPARE(focusName(), QStringLiteral("txtTitle"));
     QCOMPARE(strip()->currentIndex(), tab);
     QCOMPARE(find(QStringLiteral("Frame1"))->isEnabled(), tab == 0);
     QCOMPARE(find(QStringLiteral("Frame3"))->isEnabled(), tab == 0);
+    // The Input Box tab shows its own buttons; the message box's are cleared.
+    if (tab == 1) {
+        QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
+        QVERIFY(!m_window->ReadDescription().icon.index.has_value());
+        clickTab(0);
+    }
+    QVERIFY(option(QStringLiteral("optButton(0)"))->isChecked());
+    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
     QVERIFY(m_platform->calls.isEmpty());
 }
 
@@ -825,27 +833,64 @@ void TestMainFrm::entrySelectsWholeText()
 
 void TestMainFrm::switchingTabs_data()
 {
-    QTest::addColumn<bool>("byKeyboard");
-    QTest::newRow("click") << false;
-    QTest::newRow("keyboard") << true;
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("buttons"); // -1: the choices at start
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("style");
+
+    for (const char *way : {"click", "arrow keys", "Ctrl+Tab", "Ctrl+PgDn"}) {
+        QTest::addRow("%s, as at start", way) << QString::fromLatin1(way) << -1 << 0 << 0 << 64;
+        QTest::addRow("%s, Yes / No and question", way)
+            << QString::fromLatin1(way) << 2 << 1 << 0 << 36;
+        QTest::addRow("%s, third of Yes / No / Cancel and stop", way)
+            << QString::fromLatin1(way) << 4 << 3 << 2 << 531;
+    }
 }
 
+// Each tab keeps its own choices: the message box's come back as they were
+// chosen, whichever way the tabs are switched.
 void TestMainFrm::switchingTabs()
 {
-    QFETCH(bool, byKeyboard);
+    QFETCH(QString, way);
+    QFETCH(int, buttons);
+    QFETCH(int, icon);
+    QFETCH(int, defaultButton);
+    QFETCH(int, style);
     QWidget *frame1 = find(QStringLiteral("Frame1"));
     QWidget *frame3 = find(QStringLiteral("Frame3"));
     const auto select = [&](int tab) {
-        if (byKeyboard) {
-            strip()->setFocus();
-            pressKey(tab == 1 ? Qt::Key_Right : Qt::Key_Left);
-        } else {
+        if (way == QLatin1String("click"))
             clickTab(tab);
-        }
+        else if (way == QLatin1String("arrow keys"))
+            pressKey(tab == 1 ? Qt::Key_Right : Qt::Key_Left);
+        else if (way == QLatin1String("Ctrl+Tab"))
+            pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        else
+            pressKey(Qt::Key_PageDown, Qt::ControlModifier);
     };
-    option(QStringLiteral("optImg(2)"))->click();
+    if (buttons >= 0) {
+        QTest::mouseClick(option(QStringLiteral("optButton(%1)").arg(buttons)), Qt::LeftButton);
+        QTest::mouseClick(option(QStringLiteral("optImg(%1)").arg(icon)), Qt::LeftButton);
+    }
+    if (defaultButton > 0) {
+        QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("cboDefaultButton"))
+                ->setCurrentIndex(defaultButton);
+            dialog->accept();
+        }));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    // A click leaves the focus where it was, here on an option the Input
+    // Box tab disables; the keys need it on the strip.
+    if (way == QLatin1String("click"))
+        option(QStringLiteral("optImg(%1)").arg(icon))->setFocus();
+    else
+        strip()->setFocus();
 
     select(1);
+    QCOMPARE(focusName(), QStringLiteral("tbsEerste"));
     QCOMPARE(strip()->currentIndex(), 1);
     QCOMPARE(tabPicture(0), 2);
     QCOMPARE(tabPicture(1), 1);
@@ -860,18 +905,19 @@ void TestMainFrm::switchingTabs()
              QStringLiteral("Message = InputBox(\"\",\"Title comes here...\")"));
     QVERIFY(!m_window->ReadDescription().icon.index.has_value());
 
+    strip()->setFocus();
     select(0);
     QCOMPARE(strip()->currentIndex(), 0);
     QCOMPARE(tabPicture(0), 1);
     QCOMPARE(tabPicture(1), 2);
     QVERIFY(frame1->isEnabled());
     QVERIFY(frame3->isEnabled());
-    QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
-    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QVERIFY(option(QStringLiteral("optButton(%1)").arg(qMax(buttons, 0)))->isChecked());
+    QVERIFY(option(QStringLiteral("optImg(%1)").arg(icon))->isChecked());
     QCOMPARE(frame3->toolTip(), QStringLiteral("Please select an icon."));
     QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
     QCOMPARE(m_platform->clipboard,
-             QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
+             QStringLiteral("Message = MsgBox(\" \", %1,\"Title comes here...\")").arg(style));
 }
 
 void TestMainFrm::tabKeysWorkFromAnywhere_data()
@@ -924,24 +970,20 @@ void TestMainFrm::tabKeysWorkFromAnywhere()
     QVERIFY(!frame3->isEnabled());
     QVERIFY(option(QStringLiteral("optButton(1)"))->isChecked());
     QVERIFY(!m_window->ReadDescription().icon.index.has_value());
-    // The focus stays, unless its control went with the frames; then the
-    // keys still reach the window.
-    QWidget *receiver = QApplication::focusWidget();
-    if (inFrame)
-        receiver = m_window.get();
-    else
-        QCOMPARE(focusName(), focus);
+    // The focus stays, unless its option went with the frames; then it goes
+    // to the tab strip, where the keys go on working.
+    QCOMPARE(focusName(), inFrame ? QStringLiteral("tbsEerste") : focus);
 
-    QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(strip()->currentIndex(), 0);
     QCOMPARE(tabPicture(0), 1);
     QVERIFY(frame1->isEnabled());
     QVERIFY(frame3->isEnabled());
-    QVERIFY(option(QStringLiteral("optImg(0)"))->isChecked());
+    QVERIFY(option(QStringLiteral("optImg(2)"))->isChecked());
     QVERIFY(m_platform->calls.isEmpty());
     QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
     QCOMPARE(m_platform->clipboard,
-             QStringLiteral("Message = MsgBox(\" \", 65,\"Title comes here...\")"));
+             QStringLiteral("Message = MsgBox(\" \", 48,\"Title comes here...\")"));
 }
 
 void TestMainFrm::pointerOverStripKeepsChoice_data()
@@ -1091,6 +1133,67 @@ void TestMainFrm::variableTakesNoLineBreak()
     QCOMPARE(m_platform->clipboard,
              QLatin1Char('x') + shown +
                  QStringLiteral("y = MsgBox(\" \", 64,\"Title comes here...\")"));
+}
+
+void TestMainFrm::variableNote_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("dialect"); // its menu item, "" for the one at start
+    QTest::addColumn<bool>("noted");
+
+    QTest::newRow("a name") << "strAnswer"
+                            << "" << false;
+    QTest::newRow("an element's member") << "answers(i).Text"
+                                         << "" << false;
+    QTest::newRow("a field") << "rs!Answer"
+                             << "" << false;
+    QTest::newRow("a field in VBScript") << "rs!Answer"
+                                         << "mnuDialectVBScript" << true;
+    QTest::newRow("two words") << "my var"
+                               << "" << true;
+    QTest::newRow("a number") << "123"
+                              << "" << true;
+    QTest::newRow("an assignment") << "x = y"
+                                   << "" << true;
+    QTest::newRow("a NUL") << QStringLiteral("x%1").arg(QChar(0)) << "mnuDialectVbNet" << true;
+    QTest::newRow("a space") << " "
+                             << "" << true;
+}
+
+// The note tells of code that will not compile; Copy still writes what was
+// typed, and the note goes with the text that made it.
+void TestMainFrm::variableNote()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, dialect);
+    QFETCH(bool, noted);
+
+    if (!dialect.isEmpty())
+        m_window->findChild<QAction *>(dialect)->trigger();
+    QLineEdit *variable = box("txtVar");
+    const QLabel *note = find<QLabel>(QStringLiteral("lblVarNote"));
+    QVERIFY(!note->isVisible());
+    variable->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(variable, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(variable->text(), pasted);
+
+    QCOMPARE(note->isVisible(), noted);
+    QCOMPARE(!variable->accessibleDescription().isEmpty(), noted);
+    if (noted) {
+        QVERIFY(!note->text().isEmpty());
+        // Whole, inside its frame, and clear of the box it is about.
+        const QRect place = note->geometry();
+        QVERIFY(place.width() >= note->sizeHint().width());
+        QVERIFY(place.height() >= note->fontMetrics().height());
+        QVERIFY(QRect(QPoint(), note->parentWidget()->size()).contains(place));
+        QVERIFY(!place.intersects(variable->geometry()));
+    }
+    QTest::mouseClick(find(QStringLiteral("cmdCopy")), Qt::LeftButton);
+    QVERIFY(m_platform->clipboard.startsWith(pasted + QStringLiteral(" = ")));
+
+    QTest::mouseClick(find(QStringLiteral("cmdClearall")), Qt::LeftButton);
+    QVERIFY(!note->isVisible());
 }
 
 void TestMainFrm::markupAndQuotesStayAsTyped()
@@ -1342,7 +1445,7 @@ void TestMainFrm::fewerButtonsMoveTheDefault_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<bool>("help");
     QTest::addColumn<int>("defaultButton");
-    QTest::addColumn<int>("to"); // -1: the Input Box tab, which selects OK / Cancel
+    QTest::addColumn<int>("to"); // -1: a visit to the Input Box tab, which shows OK / Cancel
     QTest::addColumn<int>("after");
 
     QTest::newRow("third of Yes / No / Cancel, then Yes / No") << 4 << false << 2 << 2 << 0;
@@ -1350,8 +1453,8 @@ void TestMainFrm::fewerButtonsMoveTheDefault_data()
     QTest::newRow("second of Yes / No, then Ok") << 2 << false << 1 << 0 << 0;
     QTest::newRow("Help, second, then OK / Cancel and Help") << 0 << true << 1 << 1 << 1;
     QTest::newRow("fourth with Help, then Retry / Cancel and Help") << 5 << true << 3 << 3 << 0;
-    QTest::newRow("third of Abort / Retry / Ignore, then the Input Box tab")
-        << 5 << false << 2 << -1 << 0;
+    QTest::newRow("third of Abort / Retry / Ignore, kept over the Input Box tab")
+        << 5 << false << 2 << -1 << 2;
 }
 
 void TestMainFrm::fewerButtonsMoveTheDefault()
@@ -1371,10 +1474,12 @@ void TestMainFrm::fewerButtonsMoveTheDefault()
     }));
     QCOMPARE(m_window->ReadDescription().more.defaultButton, defaultButton);
 
-    if (to < 0)
+    if (to < 0) {
         clickTab(1);
-    else
+        clickTab(0);
+    } else {
         option(QStringLiteral("optButton(%1)").arg(to))->click();
+    }
     QCOMPARE(m_window->ReadDescription().more.defaultButton, after);
     int shown = -1;
     QVERIFY(withMoreOptions([&](MoreOptionsDialog *dialog) {

@@ -9,6 +9,7 @@
 #include "more_options_dialog.h"
 #include "platform.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QSize>
 
@@ -52,6 +53,15 @@ inline const QList<WindowRow> &WindowRows()
          },
          QSize()},
         {"Licences", [](Platform &) { return std::make_unique<LicencesFrm>(nullptr); }, QSize()},
+        // The note beside the variable box shows only for such a text.
+        {"main window, a variable that cannot be assigned to",
+         [](Platform &platform) {
+             auto window = std::make_unique<MainFrm>(platform);
+             window->findChild<QLineEdit *>(QStringLiteral("txtVar"))
+                 ->setText(QStringLiteral("my var"));
+             return window;
+         },
+         QSize(476, 345)},
     };
     return windows;
 }

@@ -581,6 +581,14 @@ tasvorin --check --help sagt mehr.</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>Nichts wurde kopiert: Die Zeile bräuchte mehr als %1 Zeilenfortsetzungen, und der Editor von VB6 und VBA nimmt in einer Anweisung nicht mehr. Kürzen Sie die Texte, oder wählen Sie unter Optionen &gt; Dialekt einen anderen Dialekt.</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>Dem kann nichts zugewiesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 kann dem Text der Variablen nichts zuweisen; Kopieren schreibt ihn wie eingegeben.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

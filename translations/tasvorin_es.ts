@@ -581,6 +581,14 @@ tasvorin --check --help da más detalles.</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>No se ha copiado nada: la línea necesitaría más de %1 continuaciones de línea, y el editor de VB6 y VBA no admite más en una instrucción. Acorte los textos o elija otro dialecto en Opciones &gt; Dialecto.</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>No se le puede asignar un valor.</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 no puede asignar un valor al texto de la variable; Copiar lo escribe tal como se tecleó.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

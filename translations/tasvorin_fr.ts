@@ -581,6 +581,14 @@ tasvorin --check --help en dit plus.</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>Rien n&apos;a été copié : la ligne demanderait plus de %1 continuations de ligne, et l&apos;éditeur de VB6 et VBA n&apos;en accepte pas davantage dans une instruction. Raccourcissez les textes, ou choisissez un autre dialecte sous Options &gt; Dialecte.</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>Impossible d&apos;y affecter une valeur.</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 ne peut rien affecter au texte de la variable ; Copier l&apos;écrit tel qu&apos;il a été tapé.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

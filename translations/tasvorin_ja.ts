@@ -581,6 +581,14 @@ tasvorin --check --help で詳しく表示します。</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>何もコピーされませんでした。この行には %1 個を超える行継続が必要ですが、VB6 と VBA のエディターは 1 つのステートメントにそれ以上受け付けません。テキストを短くするか、[オプション] の [言語] で別の言語を選択してください。</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>これには代入できません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 では変数のテキストに代入できません。コピーは入力どおりに書き出します。</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

@@ -581,6 +581,14 @@ tasvorin --check --help vertelt meer.</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>Er is niets gekopieerd: de regel zou meer dan %1 regelvoortzettingen nodig hebben, en de editor van VB6 en VBA neemt er niet meer in één instructie. Maak de teksten korter, of kies een ander dialect onder Opties &gt; Dialect.</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>Hieraan kan niets worden toegewezen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 kan niets toewijzen aan de tekst van de variabele; Kopiëren schrijft hem zoals getypt.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

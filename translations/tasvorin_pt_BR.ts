@@ -581,6 +581,14 @@ tasvorin --check --help diz mais.</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>Nada foi copiado: a linha precisaria de mais de %1 continuações de linha, e o editor do VB6 e do VBA não aceita mais que isso em uma instrução. Encurte os textos ou escolha outro dialeto em Opções &gt; Dialeto.</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>Não é possível atribuir a isto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 não pode atribuir um valor ao texto da variável; Copiar o escreve como foi digitado.</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>

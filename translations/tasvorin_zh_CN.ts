@@ -581,6 +581,14 @@ tasvorin --check --help 可了解更多。</translation>
         <source>Nothing was copied: the line would need more than %1 line continuations, and the VB6 and VBA editor takes no more in one statement. Shorten the texts, or choose another dialect under Options &gt; Dialect.</source>
         <translation>未复制任何内容：该行需要超过 %1 个续行符，而 VB6 和 VBA 编辑器在一条语句中最多只接受这么多。请缩短文本，或在“选项 &gt; 方言”中选择其他方言。</translation>
     </message>
+    <message>
+        <source>This cannot be assigned to.</source>
+        <translation>无法对此赋值。</translation>
+    </message>
+    <message>
+        <source>%1 cannot assign to the variable&apos;s text; Copy writes it as typed.</source>
+        <translation>%1 无法对变量的文本赋值；复制会按输入原样写出。</translation>
+    </message>
 </context>
 <context>
     <name>tasvorin::MoreOptionsDialog</name>
