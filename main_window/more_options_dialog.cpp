@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,16 +103,33 @@ QString NumberText(std::optional<std::int32_t> value)
     return value ? QString::number(*value) : QString();
 }
 
+// A box for a Long that knows whether a key is being typed into it: a paste
+// of one character looks just like one typed.
+class LongBox : public QLineEdit
+{
+public:
+    bool typing() const { return m_typing; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        m_typing = !event->matches(QKeySequence::Paste);
+        QLineEdit::keyPressEvent(event);
+        m_typing = false;
+    }
+
+private:
+    bool m_typing = false;
+};
+
 // A Long's digits. Typed one at a time they may pass its range for a moment,
-// which the note then points out; a text put in at once, such as a paste, is
-// taken only as a whole Long, and otherwise refused whole.
+// which the note then points out; a text put in any other way, such as a
+// paste or a drop, is taken only when what it makes is a whole Long (or no
+// number yet), and otherwise refused whole.
 class LongValidator : public QValidator
 {
 public:
-    explicit LongValidator(QLineEdit *box) : QValidator(box)
-    {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
-    }
+    explicit LongValidator(LongBox *box) : QValidator(box), m_box(box) {}
 
     State validate(QString &input, int &) const override
     {
@@ -121,13 +139,14 @@ public:
             return Invalid;
         bool isLong = false;
         input.toInt(&isLong);
-        if (!isLong && input.size() > m_last.size() + 1)
-            return Invalid;
-        return isLong ? Acceptable : Intermediate;
+        if (isLong)
+            return Acceptable;
+        const bool begun = input.isEmpty() || input == QLatin1String("-");
+        return begun || m_box->typing() ? Intermediate : Invalid;
     }
 
 private:
-    QString m_last;
+    const LongBox *m_box;
 };
 
 constexpr char kFileWithoutContext[] = QT_TRANSLATE_NOOP(
@@ -457,15 +476,18 @@ void MoreOptionsDialog::createControls()
          QT_TR_NOOP("&Y position (twips):"), QT_TR_NOOP("a third of the way down"), true},
     };
     for (const TextRow &row : texts) {
-        auto *box = new QLineEdit;
-        box->setObjectName(QString::fromLatin1(row.name));
-        box->setPlaceholderText(tr(row.placeholder));
+        QLineEdit *box = nullptr;
         if (row.number) {
-            box->setValidator(new LongValidator(box));
+            auto *longBox = new LongBox;
+            longBox->setValidator(new LongValidator(longBox));
+            box = longBox;
             connect(box, &QLineEdit::inputRejected, this, [this, box] { numberRefused(box); });
         } else {
+            box = new QLineEdit;
             box->setMaxLength(std::numeric_limits<int>::max());
         }
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setPlaceholderText(tr(row.placeholder));
         auto *label = new QLabel(tr(row.label));
         label->setObjectName(QString::fromLatin1(row.labelName));
         NameAfterLabel(box, label);

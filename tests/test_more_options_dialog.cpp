@@ -320,8 +320,10 @@ void TestMoreOptionsDialog::numbersTakeDigitsOnly()
 void TestMoreOptionsDialog::pasteTakesOnlyAWholeLong_data()
 {
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("at"); // where the paste goes in what the box holds
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("after"); // "" when the box keeps its "7"
+    QTest::addColumn<QString>("after"); // "" when the box keeps what it held
     QTest::addColumn<QString>("note");  // "" when none
 
     const char *kWhat[][2] = {
@@ -333,46 +335,50 @@ void TestMoreOptionsDialog::pasteTakesOnlyAWholeLong_data()
         const QString refused = QStringLiteral("%1 takes only a whole number from -2147483648 to "
                                                "2147483647; it stays as it was.")
                                     .arg(QString::fromLatin1(what));
-        QTest::addRow("%s, an exponent", box) << box << "1e9"
-                                              << "" << refused;
-        QTest::addRow("%s, letters after a number", box) << box << "-5abc"
-                                                         << "" << refused;
-        QTest::addRow("%s, past a Long", box) << box << "2147483648"
-                                              << "" << refused;
-        QTest::addRow("%s, eleven digits", box) << box << "99999999999"
-                                                << "" << refused;
-        QTest::addRow("%s, a space inside", box) << box << "1 2"
-                                                 << "" << refused;
-        QTest::addRow("%s, a whole Long", box) << box << "-214748364"
-                                               << "-2147483647"
-                                               << "";
+        const auto row = [&](const char *name, const char *held, int at, const char *pasted,
+                             const char *after, const QString &note) {
+            QTest::addRow("%s, %s", box, name) << box << held << at << pasted << after << note;
+        };
+        row("an exponent", "7", 0, "1e9", "", refused);
+        row("letters after a number", "7", 0, "-5abc", "", refused);
+        row("past a Long", "7", 0, "2147483648", "", refused);
+        row("eleven digits", "7", 0, "99999999999", "", refused);
+        row("a space inside", "7", 0, "1 2", "", refused);
+        row("a whole Long", "7", 0, "-214748364", "-2147483647", "");
+        // One character, as a key would type it: what it makes is judged.
+        row("a digit that passes a Long", "214748364", 9, "8", "", refused);
+        row("a digit that passes the lowest Long", "-214748364", 10, "9", "", refused);
+        row("a digit that makes the highest Long", "214748364", 9, "7", "2147483647", "");
     }
 }
 
-// Pasted before the "7" a box holds, as a user pastes; a refused paste
-// leaves the box as it was and the note says why.
+// Pasted into what a box holds, as a user pastes; a refused paste leaves
+// the box as it was and the note says why.
 void TestMoreOptionsDialog::pasteTakesOnlyAWholeLong()
 {
     QFETCH(QString, box);
+    QFETCH(QString, held);
+    QFETCH(int, at);
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     QFETCH(QString, note);
 
     MoreOptions more;
     more.helpFile = u"app.hlp";
-    more.context = 7;
-    more.xPos = 7;
-    more.yPos = 7;
+    more.context = held.toInt();
+    more.xPos = held.toInt();
+    more.yPos = held.toInt();
     MoreOptionsDialog dialog(more, BoxKind::InputBox, ButtonSet{1});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *number = dialog.findChild<QLineEdit *>(box);
+    QCOMPARE(number->text(), held);
     number->setFocus();
-    number->setCursorPosition(0);
+    number->setCursorPosition(at);
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(number->text(), after.isEmpty() ? QStringLiteral("7") : after);
+    QCOMPARE(number->text(), after.isEmpty() ? held : after);
     auto *problem = find<QLabel>(dialog, "lblProblem");
     QCOMPARE(problem->text(), note);
     QCOMPARE(problem->isVisible(), !note.isEmpty());
