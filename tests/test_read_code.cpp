@@ -361,7 +361,10 @@ void TestReadCode::refusalLeavesTheForm()
     QFETCH(QString, message);
 
     DialogDescription before = WorkedOn();
+    // The Input Box tab shows its own buttons and no icon.
     before.kind = BoxKind::InputBox;
+    before.buttons = ButtonSet{1};
+    before.icon = IconChoice{};
     m_window->WriteDescription(before);
     m_platform->clipboard = clipboard;
     find<QAction>("mnuReadCode")->trigger();
