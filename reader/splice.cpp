@@ -142,16 +142,19 @@ public:
 private:
     const CallSpans &Spans() const { return m_read.spans; }
 
-    // Where the edits stand in the text spliced, first first; a line that was
-    // too long before is the user's, and stays as they wrote it.
+    // Where the edits stand in the text spliced, first first. A line that was
+    // too long before is the user's, and stays as they wrote it, unless the
+    // call or statement on it is written anew.
     void ContinueChangedLines()
     {
+        const bool anew = m_result.callRewritten || m_result.statementRewritten;
         std::vector<Span> changed;
         std::size_t shift = 0;
         for (auto edit = m_edits.rbegin(); edit != m_edits.rend(); ++edit) {
             const std::size_t begin = edit->begin + shift;
             shift += edit->text.size() - (edit->end - edit->begin);
-            if (!edit->text.empty() && !TouchesLongLine(m_original, {edit->begin, edit->end}))
+            if (!edit->text.empty() &&
+                (anew || !TouchesLongLine(m_original, {edit->begin, edit->end})))
                 changed.push_back({begin, begin + edit->text.size()});
         }
         ContinuedText continued =

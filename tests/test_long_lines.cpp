@@ -201,7 +201,9 @@ void TestLongLines::splicedLines_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("function");
 
+    const int msgBox = int(BoxFunction::Standard);
     const QString a(QStringLiteral("a"));
     const QString x(QStringLiteral("x"));
     const QString near = "Sub Ask()\r\n    x = MsgBox(\"" + Times(980, a) + "\", vbOKOnly, ";
@@ -210,39 +212,48 @@ void TestLongLines::splicedLines_data()
         << ""
         << "A much longer title"
         << near + "_\r\n        \"A much longer title\") ' ask\r\nEnd Sub\r\n"
-        << false;
+        << false << msgBox;
     QTest::newRow("a long prompt typed in is cut")
         << "MsgBox \"Hi\", vbInformation, \"T\"\n"
         << Times(1500, "p") << "T"
         << "MsgBox \"" + Times(1010, "p") + "\" & _\n    \"" + Times(490, "p") +
                "\", vbInformation, \"T\"\n"
-        << false;
+        << false << msgBox;
     QTest::newRow("an untouched long line stays")
         << "x = MsgBox(\"" + Times(1100, a) + "\", _\r\n    vbOKOnly, \"T\")"
         << ""
         << "New"
-        << "x = MsgBox(\"" + Times(1100, a) + "\", _\r\n    vbOKOnly, \"New\")" << false;
+        << "x = MsgBox(\"" + Times(1100, a) + "\", _\r\n    vbOKOnly, \"New\")" << false << msgBox;
     QTest::newRow("a line too long before stays as it was")
         << "    x = MsgBox(\"" + Times(1100, a) + "\", vbOKOnly, \"T\")\r\n"
         << ""
         << "A longer title"
         << "    x = MsgBox(\"" + Times(1100, a) + "\", vbOKOnly, \"A longer title\")\r\n"
-        << false;
+        << false << msgBox;
     QTest::newRow("a continued line goes on as far in")
         << "x = MsgBox(\"Hi\", _\r\n\tvbOKOnly, \"T\")"
         << "" << Times(1100, x)
         << "x = MsgBox(\"Hi\", _\r\n\tvbOKOnly, \"" + Times(1006, x) + "\" & _\r\n\t\"" +
                Times(94, x) + "\")"
-        << false;
-    QTest::newRow("more than 24 continuations are refused") << "MsgBox \"Hi\", vbOKOnly, \"T\""
-                                                            << "" << Times(30000, x) << "" << true;
+        << false << msgBox;
+    QTest::newRow("more than 24 continuations are refused")
+        << "MsgBox \"Hi\", vbOKOnly, \"T\""
+        << "" << Times(30000, x) << "" << true << msgBox;
     QTest::newRow("so is the 25th of a statement")
         << "MsgBox \"a\"" + Times(24, " & _\r\n    \"b\"") + ", vbOKOnly, \"T\""
-        << "" << Times(1100, x) << "" << true;
+        << "" << Times(1100, x) << "" << true << msgBox;
+    QTest::newRow("a call written anew goes on")
+        << "    MsgBox \"" + Times(1100, a) + "\", vbOKOnly, \"T\" ' ask\r\n"
+        << ""
+        << "T"
+        << "    CreateObject(\"WScript.Shell\").Popup \"" + Times(977, a) + "\" & _\r\n        \"" +
+               Times(123, a) + "\", 0,\"T\", vbOKOnly ' ask\r\n"
+        << false << int(BoxFunction::Popup);
     QTest::newRow("VB.NET keeps one line")
         << "Dim r = MsgBox(\"Hi\", MsgBoxStyle.OkOnly, \"T\")"
         << "" << Times(1500, x)
-        << "Dim r = MsgBox(\"Hi\", MsgBoxStyle.OkOnly, \"" + Times(1500, x) + "\")" << false;
+        << "Dim r = MsgBox(\"Hi\", MsgBoxStyle.OkOnly, \"" + Times(1500, x) + "\")" << false
+        << msgBox;
 }
 
 void TestLongLines::splicedLines()
@@ -252,6 +263,7 @@ void TestLongLines::splicedLines()
     QFETCH(QString, title);
     QFETCH(QString, expected);
     QFETCH(bool, refused);
+    QFETCH(int, function);
 
     const std::u16string original = U(text);
     const ReadResult read = ReadStatement(original);
@@ -260,6 +272,7 @@ void TestLongLines::splicedLines()
     if (!prompt.isEmpty())
         edited.strLine1 = U(prompt);
     edited.strTitle = U(title);
+    edited.more.function = BoxFunction(function);
     CodeStyle style = InWrittenForm(CodeStyle{}, read.form);
     style.dialect = read.dialect.value_or(Dialect::Vb6);
     const SpliceResult spliced = Splice(original, read, edited, style);
