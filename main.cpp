@@ -27,27 +27,105 @@
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
 
+// Qt takes its own options with one dash or two.
+bool IsQtOption(const char *argument, const char *name)
+{
+    if (argument[0] != '-')
+        return false;
+    const char *word = argument[1] == '-' ? argument + 2 : argument + 1;
+    return std::strcmp(word, name) == 0;
+}
+
 // Qt's own message for this case is a platform-plugin error that tells a
 // user nothing.
-bool NoDisplay()
+bool NoDisplay(int argc, char *argv[])
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     auto unset = [](const char *name) {
         const char *value = std::getenv(name);
         return value == nullptr || *value == '\0';
     };
+    // A display or platform named on the command line is Qt's to find.
+    for (int i = 1; i < argc; ++i) {
+        if (IsQtOption(argv[i], "display") || IsQtOption(argv[i], "platform"))
+            return false;
+    }
     return unset("QT_QPA_PLATFORM") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 #else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
     return false;
 #endif
 }
 
+#ifdef Q_OS_WIN
+// As Qt's own command line answers do: a program started without a console
+// or redirected streams has nowhere to print.
+bool HasConsole()
+{
+    if (GetConsoleWindow() != nullptr)
+        return true;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESTDHANDLES) != 0;
+}
+#endif
+
+void TellOnCommandLine(const QString &message)
+{
+#ifdef Q_OS_WIN
+    if (!HasConsole()) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(message.utf16()), L"Tasvorin",
+                    MB_OK | MB_ICONERROR);
+        return;
+    }
+#endif
+    std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+// The option as the user typed it, dashes included, without a value.
+QString TypedOption(const QStringList &arguments, const QString &name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (typed.mid(dashes) == name)
+            return typed;
+    }
+    return QLatin1Char('-') + name;
+}
+
+// Qt's sentence for an unknown option strips its dashes and says nothing of
+// what to do.
+int RefuseCommandLine(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    const QString message =
+        unknown.isEmpty()
+            ? QCoreApplication::applicationName() + QLatin1String(": ") + parser.errorText()
+            : QCoreApplication::translate("CommandLine", "Tasvorin does not know the option '%1'; "
+                                                         "tasvorin --help lists the ones it knows.")
+                  .arg(TypedOption(arguments, unknown.first()));
+    TellOnCommandLine(message);
+    return 1;
+}
+
 void DescribeCommandLine(QCommandLineParser &parser)
 {
+    // Qt's own options are single-dash words (-reverse, -stylesheet), never
+    // bundles of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Writes ready-to-paste Visual Basic MsgBox and InputBox lines.\n"
                        "Describe the dialog in the window; Copy puts its line on the clipboard."));
@@ -180,9 +258,15 @@ int main(int argc, char *argv[])
         tasvorin::LoadQtTranslations();
         QCommandLineParser parser;
         DescribeCommandLine(parser);
-        parser.process(app);
+        // Without a window system Qt's own options are still there: they do
+        // not keep the answer back.
+        if (parser.parse(QCoreApplication::arguments()))
+            parser.process(app);
+        else if (parser.isSet(QStringLiteral("version")))
+            parser.showVersion();
+        parser.showHelp();
     }
-    if (NoDisplay()) {
+    if (NoDisplay(argc, argv)) {
         QCoreApplication app(argc, argv);
         tasvorin::InstallCatalog();
         const QString message = QCoreApplication::translate(
@@ -200,6 +284,10 @@ int main(int argc, char *argv[])
         tasvorin::LoadQtTranslations();
     QCommandLineParser parser;
     DescribeCommandLine(parser);
+    // Qt has taken its own options out by now.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments))
+        return RefuseCommandLine(parser, arguments);
     parser.process(app);
     UsePortableSettings();
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A Windows program has no console to print to, so --version, --help and a
-# wrong option answer in a message box titled with the program's name; the
-# main window never opens, and Enter closes the box with the exit status of
-# the answer.
+# wrong option (Qt's own are none) answer in a message box titled with the
+# program's name; the main window never opens, and Enter closes the box with
+# the exit status of the answer.
 # Usage: command_line_box.sh [launcher] path/to/tasvorin.exe
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
@@ -26,15 +26,20 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$WORK" || fail "Xvfb could not be started: $(cat "$WORK/xvfb.log")"
 
-# option, exit status
+# options, exit status
 CASES=(
     "--version 0"
     "--help 0"
     "--no-such-option 1"
+    "-bogus 1"
+    "-reverse --version 0"
 )
 for case in "${CASES[@]}"; do
-    read -r option expected <<<"$case"
-    "${APP[@]}" "$option" 2>"$WORK/app.log" &
+    read -r -a words <<<"$case"
+    expected=${words[-1]}
+    options=("${words[@]:0:${#words[@]}-1}")
+    option=${options[*]}
+    "${APP[@]}" "${options[@]}" 2>"$WORK/app.log" &
     APP_PID=$!
     box=$(wait_for_window '^Tasvorin$' 20) ||
         fail "$option showed no message box; program output: $(cat "$WORK/app.log")"

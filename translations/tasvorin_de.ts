@@ -64,6 +64,10 @@ tasvorin --check --help sagt mehr.</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident läuft nur unter Windows.</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>Tasvorin kennt die Option &apos;%1&apos; nicht; tasvorin --help listet die Optionen auf, die es kennt.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

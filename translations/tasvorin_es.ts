@@ -64,6 +64,10 @@ tasvorin --check --help da más detalles.</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident solo funciona en Windows.</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>Tasvorin no conoce la opción &apos;%1&apos;; tasvorin --help muestra las que conoce.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

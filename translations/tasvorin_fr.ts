@@ -64,6 +64,10 @@ tasvorin --check --help en dit plus.</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident ne fonctionne que sous Windows.</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>Tasvorin ne connaît pas l&apos;option &apos;%1&apos; ; tasvorin --help liste celles qu&apos;il connaît.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

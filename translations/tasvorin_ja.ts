@@ -64,6 +64,10 @@ tasvorin --check --help で詳しく表示します。</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident は Windows でのみ動作します。</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>Tasvorin はオプション &apos;%1&apos; を認識できません (使えるオプションは tasvorin --help で一覧表示されます)。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

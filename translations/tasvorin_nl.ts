@@ -64,6 +64,10 @@ tasvorin --check --help vertelt meer.</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident werkt alleen onder Windows.</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>Tasvorin kent de optie &apos;%1&apos; niet; tasvorin --help toont de opties die het kent.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

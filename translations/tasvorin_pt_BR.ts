@@ -64,6 +64,10 @@ tasvorin --check --help diz mais.</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident só funciona no Windows.</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>O Tasvorin não conhece a opção &apos;%1&apos;; tasvorin --help lista as que ele conhece.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>

@@ -64,6 +64,10 @@ tasvorin --check --help 可了解更多。</translation>
         <source>tasvorin --resident runs on Windows only.</source>
         <translation>tasvorin --resident 仅在 Windows 上运行。</translation>
     </message>
+    <message>
+        <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
+        <translation>Tasvorin 不认识选项 &apos;%1&apos;；tasvorin --help 会列出它认识的选项。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
