@@ -8,14 +8,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e_session.sh"
 
 printf 'QPushButton { color: #800000; }\n' >"$WORK/style.qss"
 
-# window title (a regular expression) | position or - | the options
+# window title (a regular expression) | left edge or - | the options
 CASES=(
     '^Tasvorin v1\.0$|-|-reverse'
     '^Tasvorin v1\.0$|-|--reverse'
     "^Tasvorin v1\.0\$|-|-stylesheet $WORK/style.qss"
     '^Tasvorin v1\.0$|-|-style Fusion'
     '^Spiegel$|-|-qwindowtitle Spiegel'
-    '^Tasvorin v1\.0$|40,30|-qwindowgeometry +40+30'
+    '^Tasvorin v1\.0$|40|-qwindowgeometry +40+30'
 )
 # A display named on the command line is found with no DISPLAY set; a
 # Windows program has no such option.
@@ -26,7 +26,7 @@ done
 [ "$windows" = 1 ] || CASES+=("^Tasvorin v1\.0\$|-|-display $DISPLAY")
 
 for case in "${CASES[@]}"; do
-    IFS='|' read -r title position options <<<"$case"
+    IFS='|' read -r title left options <<<"$case"
     read -r -a qt_options <<<"$options"
     unset_display=()
     [[ "$options" != -display* ]] || unset_display=(-u DISPLAY -u QT_QPA_PLATFORM)
@@ -35,9 +35,11 @@ for case in "${CASES[@]}"; do
     APP_PID=$!
     window=$(wait_for_window "$title" 20) ||
         fail "$options: no window named $title; program output: $(cat "$WORK/app.log")"
-    if [ "$position" != - ]; then
-        at=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([0-9]*,[0-9]*\).*/\1/p')
-        [ "$at" = "$position" ] || fail "$options: the window is at $at, expected $position"
+    # The top is the frame's under Wine, the client's under X: only the left
+    # edge is both.
+    if [ "$left" != - ]; then
+        at=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \([0-9]*\),.*/\1/p')
+        [ "$at" = "$left" ] || fail "$options: the window's left edge is at $at, expected $left"
     fi
     ! grep -qi 'option' "$WORK/app.log" || fail "$options: the program said $(cat "$WORK/app.log")"
     # Exit, by its access key: with --stdout, leaving so ends with status 1.
