@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
 #include <iterator>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -470,11 +472,58 @@ bool AsksForCheck(int argc, char *argv[])
     return false;
 }
 
+namespace {
+
+// The C streams as C++ ones. <iostream>'s own are set up at every start of
+// the program, the window's too, and cost it a third of a megabyte.
+class FileBuffer : public std::streambuf
+{
+public:
+    explicit FileBuffer(std::FILE *file) : m_file(file) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        return std::fputc(c, m_file) == EOF ? traits_type::eof() : c;
+    }
+
+    std::streamsize xsputn(const char *s, std::streamsize n) override
+    {
+        return std::streamsize(std::fwrite(s, 1, std::size_t(n), m_file));
+    }
+
+    int sync() override { return std::fflush(m_file) == 0 ? 0 : -1; }
+
+    int_type underflow() override
+    {
+        const std::size_t n = std::fread(m_input, 1, sizeof m_input, m_file);
+        if (n == 0)
+            return traits_type::eof();
+        setg(m_input, m_input, m_input + n);
+        return traits_type::to_int_type(m_input[0]);
+    }
+
+private:
+    std::FILE *m_file;
+    char m_input[16 * 1024];
+};
+
+} // namespace
+
 int RunCheckCommand(int argc, char *argv[])
 {
-    std::ios::sync_with_stdio(false);
-    return RunCheck(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
-                    std::cerr);
+    FileBuffer inBuffer(stdin);
+    FileBuffer outBuffer(stdout);
+    FileBuffer errBuffer(stderr);
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    const int status = RunCheck(std::vector<std::string>(argv + 1, argv + argc), in, out, err);
+    out.flush();
+    err.flush();
+    return status;
 }
 
 } // namespace tasvorin::checking
