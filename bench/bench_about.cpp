@@ -1,6 +1,7 @@
 // Opening the About window: from Help > About to the end of the About
 // window's first paint, against opening a bare window of the same size that
 // holds one label (as bare_window.cpp does), in the same process, in turn.
+#include "child_process.h"
 #include "main_frm.h"
 #include "qt_platform.h"
 #include "side_by_side.h"
@@ -115,19 +116,11 @@ void OpenAbout(benchmark::State &state)
 
     std::vector<double> ours;
     std::vector<double> bare;
-    bool oursFirst = true;
+    Turns turns;
     for (auto _ : state) {
         for (int i = 0; i < kOpenings; ++i) {
-            double o = 0;
-            double b = 0;
-            if (oursFirst) {
-                o = OpenToFirstPaint(openAbout).ms;
-                b = OpenToFirstPaint(openBare).ms;
-            } else {
-                b = OpenToFirstPaint(openBare).ms;
-                o = OpenToFirstPaint(openAbout).ms;
-            }
-            oursFirst = !oursFirst;
+            const auto [o, b] = turns([&] { return OpenToFirstPaint(openAbout).ms; },
+                                      [&] { return OpenToFirstPaint(openBare).ms; });
             if (o < 0 || b < 0) {
                 state.SkipWithError("a window painted nothing");
                 return;

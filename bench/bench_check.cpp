@@ -116,18 +116,10 @@ void Compare(benchmark::State &state, bool twice)
     }
     std::vector<double> ours;
     std::vector<double> bare;
-    bool oursFirst = true;
+    Turns turns;
     for (auto _ : state) {
-        ChildRun o;
-        ChildRun g;
-        if (oursFirst) {
-            o = RunChild(check, {});
-            g = RunChild(grep, {});
-        } else {
-            g = RunChild(grep, {});
-            o = RunChild(check, {});
-        }
-        oursFirst = !oursFirst;
+        const auto [o, g] =
+            turns([&check] { return RunChild(check, {}); }, [&grep] { return RunChild(grep, {}); });
         state.SetIterationTime(o.seconds);
         ours.push_back(o.seconds * 1000);
         bare.push_back(g.seconds * 1000);

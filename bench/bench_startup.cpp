@@ -18,18 +18,12 @@ void StartUp(benchmark::State &state)
     }
     std::vector<double> ours;
     std::vector<double> bare;
-    bool oursFirst = true;
+    Turns turns;
     for (auto _ : state) {
-        ChildRun o;
-        ChildRun b;
-        if (oursFirst) {
-            o = RunProbed({TASVORIN_EXE}, 0);
-            b = RunProbed({TASVORIN_BARE_WINDOW, size}, 0);
-        } else {
-            b = RunProbed({TASVORIN_BARE_WINDOW, size}, 0);
-            o = RunProbed({TASVORIN_EXE}, 0);
-        }
-        oursFirst = !oursFirst;
+        const auto [o, b] = turns([] { return RunProbed({TASVORIN_EXE}, 0); },
+                                  [&size] {
+                                      return RunProbed({TASVORIN_BARE_WINDOW, size}, 0);
+                                  });
         if (!o.exitedCleanly || !b.exitedCleanly || PaintedSize(o).empty() ||
             PaintedSize(b).empty()) {
             state.SkipWithError("a program failed or painted nothing");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tasvorin::bench {
@@ -29,5 +30,33 @@ ChildRun RunProbed(const std::vector<std::string> &command, int settleMs);
 
 // "<width>x<height>" of the window the probe saw painted; empty if none.
 std::string PaintedSize(const ChildRun &run);
+
+} // namespace tasvorin::bench
+
+namespace tasvorin::bench {
+
+// One sample of ours and one of its baseline, taken in turn; which goes
+// first changes with every call, so neither always meets caches the other
+// has just warmed.
+class Turns
+{
+public:
+    template <typename Ours, typename Bare> auto operator()(Ours ours, Bare bare)
+    {
+        std::pair<decltype(ours()), decltype(bare())> samples;
+        if (m_oursFirst) {
+            samples.first = ours();
+            samples.second = bare();
+        } else {
+            samples.second = bare();
+            samples.first = ours();
+        }
+        m_oursFirst = !m_oursFirst;
+        return samples;
+    }
+
+private:
+    bool m_oursFirst = true;
+};
 
 } // namespace tasvorin::bench

@@ -11,8 +11,9 @@ benchmarks=("$@")
 if [ ${#benchmarks[@]} -eq 0 ]; then
     for program in "$BUILD"/bench/bench_*; do
         name=$(basename "$program")
-        # The bare window is the start-up and memory baseline, not a benchmark.
-        [ -f "$program" ] && [ -x "$program" ] && [ "$name" != bench_bare_window ] &&
+        # The bare and the hand-built windows are baselines, not benchmarks.
+        [ -f "$program" ] && [ -x "$program" ] &&
+            [ "$name" != bench_bare_window ] && [ "$name" != bench_hand_built_window ] &&
             benchmarks+=("$name")
     done
 fi
