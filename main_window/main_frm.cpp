@@ -181,6 +181,31 @@ QRect Centred(QSize described, const QRect &grown)
     return place;
 }
 
+// Disabling the window disables each of its menus, and Qt lays the menu bar
+// out anew for every one, measuring all the captions again: most of the time
+// About takes to open. A menu keeps its place when disabled, so meanwhile
+// the bar is told nothing and only repaints.
+class QuietMenuBar : public QObject
+{
+public:
+    explicit QuietMenuBar(QMenuBar *bar) : m_bar(bar) { bar->installEventFilter(this); }
+
+    ~QuietMenuBar() override
+    {
+        m_bar->removeEventFilter(this);
+        m_bar->update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::ActionChanged;
+    }
+
+private:
+    QMenuBar *m_bar;
+};
+
 void SelectWholeText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().length()));
@@ -1053,7 +1078,10 @@ void MainFrm::mnuAbout_Click()
     m_about = new AboutFrm(this);
     m_about->show();
     PaintBefore(m_about, this);
-    setEnabled(false);
+    {
+        const QuietMenuBar quiet(menuBar());
+        setEnabled(false);
+    }
     m_about->comeForward();
 }
 

@@ -1251,12 +1251,24 @@ void TestMainFrm::closingEndsProgram()
 
 void TestMainFrm::aboutDisablesMainWindow()
 {
+    const QList<QAction *> menus = m_window->menuBar()->actions();
+    QVERIFY(!menus.isEmpty());
     m_window->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(!m_window->isEnabled());
+    // The bar draws each menu greyed, and opens none.
+    for (QAction *menu : menus)
+        QVERIFY2(!menu->isEnabled(), qPrintable(menu->text()));
     QWidget *about = aboutWindow();
     QVERIFY(about);
     QVERIFY(about->close());
     QVERIFY(m_window->isEnabled());
+    for (QAction *menu : menus)
+        QVERIFY2(menu->isEnabled(), qPrintable(menu->text()));
+    // Laid out as before: a click on a menu's caption opens it.
+    const QRect file = m_window->menuBar()->actionGeometry(menus.first());
+    QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {}, file.center());
+    QTRY_VERIFY(menus.first()->menu()->isVisible());
+    menus.first()->menu()->close();
 }
 
 void TestMainFrm::aboutTakesTheFocus()
