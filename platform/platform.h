@@ -10,8 +10,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
+
+class QObject;
 
 namespace tasvorin {
 
@@ -67,6 +70,13 @@ public:
     virtual bool setClipboardText(const QString &text) = 0;
     // The clipboard's plain text; empty when it holds none.
     virtual QString clipboardText() = 0;
+    // The text last selected in any program, where the desktop keeps such a
+    // selection apart from the clipboard (X11's primary selection); empty
+    // where it does not, or when it holds no text.
+    virtual QString selectionText() = 0;
+    // Calls taken each time another program takes the clipboard from this
+    // one, for as long as context lives.
+    virtual void watchClipboard(QObject *context, std::function<void()> taken) = 0;
 };
 
 } // namespace tasvorin

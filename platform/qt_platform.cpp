@@ -296,4 +296,20 @@ QString QtPlatform::clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
+QString QtPlatform::selectionText()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
+void QtPlatform::watchClipboard(QObject *context, std::function<void()> taken)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, context,
+                     [clipboard, taken = std::move(taken)](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+                             taken();
+                     });
+}
+
 } // namespace tasvorin

@@ -24,6 +24,8 @@ public:
     void clearClipboard() override;
     bool setClipboardText(const QString &text) override;
     QString clipboardText() override;
+    QString selectionText() override;
+    void watchClipboard(QObject *context, std::function<void()> taken) override;
 };
 
 } // namespace tasvorin

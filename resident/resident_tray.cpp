@@ -45,6 +45,11 @@ public:
     void clearClipboard() override {}
     bool setClipboardText(const QString &) override { return true; }
     QString clipboardText() override { return m_platform.clipboardText(); }
+    QString selectionText() override { return m_platform.selectionText(); }
+    void watchClipboard(QObject *context, std::function<void()> taken) override
+    {
+        m_platform.watchClipboard(context, std::move(taken));
+    }
 
 private:
     Platform &m_platform;

@@ -46,4 +46,25 @@ QString FakePlatform::clipboardText()
     return clipboard;
 }
 
+QString FakePlatform::selectionText()
+{
+    calls.append({Call::SelectionText, {}, {}, 0, {}});
+    return selection;
+}
+
+void FakePlatform::watchClipboard(QObject *context, std::function<void()> taken)
+{
+    m_watches.append({context, std::move(taken)});
+}
+
+void FakePlatform::takeClipboard()
+{
+    clipboard = QStringLiteral("another program's");
+    const QList<Watch> watches = m_watches;
+    for (const Watch &watch : watches) {
+        if (watch.context)
+            watch.taken();
+    }
+}
+
 } // namespace tasvorin

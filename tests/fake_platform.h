@@ -6,8 +6,11 @@
 #include "platform.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
+
+#include <functional>
 
 namespace tasvorin {
 
@@ -22,7 +25,8 @@ public:
             InputBox,
             ClearClipboard,
             SetClipboardText,
-            ClipboardText
+            ClipboardText,
+            SelectionText
         };
         Kind kind;
         QString prompt; // or the clipboard text
@@ -42,12 +46,25 @@ public:
     void clearClipboard() override;
     bool setClipboardText(const QString &text) override;
     QString clipboardText() override;
+    QString selectionText() override;
+    void watchClipboard(QObject *context, std::function<void()> taken) override;
+    // As another program copying something does.
+    void takeClipboard();
 
     QList<Call> calls;
     QQueue<MsgBoxResult> messageAnswers;
     QQueue<QString> inputAnswers;
     bool clipboardWorks = true;
     QString clipboard; // what a working clipboard holds now, and what reading it gives
+    QString selection;
+
+private:
+    struct Watch
+    {
+        QPointer<QObject> context;
+        std::function<void()> taken;
+    };
+    QList<Watch> m_watches;
 };
 
 } // namespace tasvorin
