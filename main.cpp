@@ -7,6 +7,7 @@
 #include "main_frm.h"
 #include "qt_platform.h"
 #include "resident_tray.h"
+#include "selection_handoff.h"
 #include "standard_streams.h"
 #ifdef Q_OS_WIN
 #include "windows_desktop.h"
@@ -148,6 +149,14 @@ void DescribeCommandLine(QCommandLineParser &parser)
                           "1.\n"
                           "Example, in Vim: select the lines with V, press : and type\n"
                           "!tasvorin --edit 2>/dev/null")});
+    parser.addOption(
+        {QStringLiteral("selection"),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Reads a MsgBox or InputBox call from the text last selected in any program, or "
+             "from the clipboard where nothing is selected, into the form first. Copy then puts "
+             "that text on the clipboard, changed only where you changed the call, to be pasted "
+             "over the selection; leaving any other way changes nothing.")});
     parser.addOption({QStringLiteral("check"),
                       QCoreApplication::translate(
                           "CommandLine", "Checks the dialog calls of Visual Basic files and "
@@ -239,6 +248,19 @@ int RunResident(tasvorin::Platform &platform)
 #endif
 }
 
+// The window opens on another program's selection; what Copy leaves on the
+// clipboard goes in its place.
+int EditSelection(tasvorin::MainFrm &window, tasvorin::Platform &platform)
+{
+    auto *handoff = new tasvorin::SelectionHandoff(window, platform);
+    QObject::connect(handoff, &tasvorin::SelectionHandoff::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
+    window.show();
+    handoff->readSelection();
+    QApplication::exec();
+    return handoff->exitStatus();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -302,6 +324,8 @@ int main(int argc, char *argv[])
     const bool edit = parser.isSet(QStringLiteral("edit"));
     if (edit || parser.isSet(QStringLiteral("stdout")))
         return HandToEditor(window, platform, edit);
+    if (parser.isSet(QStringLiteral("selection")))
+        return EditSelection(window, platform);
     window.show();
     return app.exec();
 }

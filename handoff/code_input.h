@@ -1,9 +1,11 @@
-// What an editor hands over on standard input: UTF-8 text, checked before the
-// reader sees it, never guessed at.
+// What an editor hands over on standard input, or another program offers as
+// its selection: UTF-8 text, checked before the reader sees it, never guessed
+// at.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 class QIODevice;
@@ -24,5 +26,9 @@ struct CodeInput
 // Reads in to its end, or to just past kMaxCodeInputBytes. A byte order mark
 // at the start is left out of text.
 CodeInput ReadCodeInput(QIODevice &in);
+
+// The sentence for the user when the selected text is refused, else empty.
+// Qt has decoded it already, as UTF-8 where its program offered that.
+QString SelectedTextRefusal(QStringView text);
 
 } // namespace tasvorin

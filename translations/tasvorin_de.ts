@@ -68,6 +68,10 @@ tasvorin --check --help sagt mehr.</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>Tasvorin kennt die Option &apos;%1&apos; nicht; tasvorin --help listet die Optionen auf, die es kennt.</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>Liest zuerst einen MsgBox- oder InputBox-Aufruf aus dem Text, der zuletzt in einem beliebigen Programm markiert wurde, oder aus der Zwischenablage, wenn nichts markiert ist, in das Formular. Kopieren legt diesen Text dann in die Zwischenablage, nur dort geändert, wo Sie den Aufruf geändert haben, zum Einfügen über der Markierung; jedes andere Beenden ändert nichts.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help sagt mehr.</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>Tasvorin kann die Standardeingabe nicht lesen: Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>Tasvorin kann den markierten Text nicht lesen: Er ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>Tasvorin kann den markierten Text nicht lesen: Er ist kein UTF-8-Text.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@ tasvorin --check --help da más detalles.</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>Tasvorin no conoce la opción &apos;%1&apos;; tasvorin --help muestra las que conoce.</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>Primero lee en el formulario una llamada a MsgBox o InputBox del último texto seleccionado en cualquier programa, o del Portapapeles si no hay nada seleccionado. Después, Copiar pone ese texto en el Portapapeles, cambiado solo donde usted cambió la llamada, para pegarlo sobre la selección; salir de cualquier otro modo no cambia nada.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help da más detalles.</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>Tasvorin no puede leer la entrada estándar: no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>Tasvorin no puede leer el texto seleccionado: ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>Tasvorin no puede leer el texto seleccionado: no es texto UTF-8.</translation>
     </message>
 </context>
 <context>

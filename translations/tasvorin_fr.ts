@@ -68,6 +68,10 @@ tasvorin --check --help en dit plus.</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>Tasvorin ne connaît pas l&apos;option &apos;%1&apos; ; tasvorin --help liste celles qu&apos;il connaît.</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>Lit d&apos;abord dans le formulaire un appel MsgBox ou InputBox du texte sélectionné en dernier dans un programme quelconque, ou du Presse-papiers si rien n&apos;est sélectionné. Copier place ensuite ce texte dans le Presse-papiers, modifié seulement là où vous avez modifié l&apos;appel, pour le coller sur la sélection ; le quitter autrement ne change rien.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help en dit plus.</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>Tasvorin ne peut pas lire l&apos;entrée standard : ce n&apos;est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>Tasvorin ne peut pas lire le texte sélectionné : il dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>Tasvorin ne peut pas lire le texte sélectionné : ce n&apos;est pas du texte UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@ tasvorin --check --help で詳しく表示します。</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>Tasvorin はオプション &apos;%1&apos; を認識できません (使えるオプションは tasvorin --help で一覧表示されます)。</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>最初に、いずれかのプログラムで最後に選択されたテキスト (何も選択されていなければクリップボード) から MsgBox または InputBox の呼び出しをフォームに読み込みます。[コピー] でそのテキストを、呼び出しを変更した箇所だけ変えてクリップボードに入れ、選択範囲の上に貼り付けられるようにします。ほかの方法で終了すると何も変わりません。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help で詳しく表示します。</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>Tasvorin は標準入力を読み込めません: UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>Tasvorin は選択されたテキストを読み込めません: %1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>Tasvorin は選択されたテキストを読み込めません: UTF-8 のテキストではありません。</translation>
     </message>
 </context>
 <context>

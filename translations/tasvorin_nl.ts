@@ -68,6 +68,10 @@ tasvorin --check --help vertelt meer.</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>Tasvorin kent de optie &apos;%1&apos; niet; tasvorin --help toont de opties die het kent.</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>Leest eerst een MsgBox- of InputBox-aanroep in het formulier uit de tekst die het laatst in een willekeurig programma is geselecteerd, of van het Klembord als er niets is geselecteerd. Kopiëren zet die tekst daarna op het Klembord, alleen gewijzigd waar u de aanroep hebt gewijzigd, om over de selectie te plakken; op een andere manier afsluiten wijzigt niets.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help vertelt meer.</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>Tasvorin kan de standaardinvoer niet lezen: het is geen UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>Tasvorin kan de geselecteerde tekst niet lezen: die is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>Tasvorin kan de geselecteerde tekst niet lezen: het is geen UTF-8-tekst.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@ tasvorin --check --help diz mais.</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>O Tasvorin não conhece a opção &apos;%1&apos;; tasvorin --help lista as que ele conhece.</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>Primeiro lê no formulário uma chamada de MsgBox ou InputBox do último texto selecionado em qualquer programa, ou da Área de Transferência quando nada está selecionado. Depois, Copiar coloca esse texto na Área de Transferência, alterado só onde você alterou a chamada, para colar sobre a seleção; sair de qualquer outra forma não altera nada.</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help diz mais.</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>O Tasvorin não pode ler a entrada padrão: ela não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>O Tasvorin não pode ler o texto selecionado: ele tem mais de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>O Tasvorin não pode ler o texto selecionado: ele não é texto UTF-8.</translation>
     </message>
 </context>
 <context>

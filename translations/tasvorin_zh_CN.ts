@@ -68,6 +68,10 @@ tasvorin --check --help 可了解更多。</translation>
         <source>Tasvorin does not know the option &apos;%1&apos;; tasvorin --help lists the ones it knows.</source>
         <translation>Tasvorin 不认识选项 &apos;%1&apos;；tasvorin --help 会列出它认识的选项。</translation>
     </message>
+    <message>
+        <source>Reads a MsgBox or InputBox call from the text last selected in any program, or from the clipboard where nothing is selected, into the form first. Copy then puts that text on the clipboard, changed only where you changed the call, to be pasted over the selection; leaving any other way changes nothing.</source>
+        <translation>先从任一程序中最后选定的文本（若未选定任何内容，则从剪贴板）将一个 MsgBox 或 InputBox 调用读入窗体。“复制”随后把该文本放到剪贴板上，只改动你在调用中改过的地方，以便粘贴覆盖所选内容；以其他任何方式退出则不做任何改动。</translation>
+    </message>
 </context>
 <context>
     <name>ReadError</name>
@@ -280,6 +284,14 @@ tasvorin --check --help 可了解更多。</translation>
     <message>
         <source>Tasvorin cannot read standard input: it is not UTF-8 text.</source>
         <translation>Tasvorin 无法读取标准输入：它不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is larger than %1 MiB.</source>
+        <translation>Tasvorin 无法读取所选文本：其大小超过 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Tasvorin cannot read the selected text: it is not UTF-8 text.</source>
+        <translation>Tasvorin 无法读取所选文本：它不是 UTF-8 文本。</translation>
     </message>
 </context>
 <context>
