@@ -68,6 +68,19 @@ std::u16string ShownText(std::u16string_view text, bool &shortened)
     return shown;
 }
 
+std::u16string ShownLines(std::u16string_view code, bool &shortened)
+{
+    std::u16string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = code.find_first_of(u"\r\n", start);
+        shown += ShownText(code.substr(start, end - start), shortened);
+        if (end == std::u16string_view::npos)
+            return shown;
+        shown += code[end];
+        start = end + 1;
+    }
+}
+
 CodePane::CodePane(Source source, QWidget *parent)
     : QPlainTextEdit(parent), m_source(std::move(source))
 {

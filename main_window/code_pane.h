@@ -27,6 +27,8 @@ inline constexpr std::size_t kShownText = 200;
 
 // The text as the pane shows it; sets shortened when it is cut.
 std::u16string ShownText(std::u16string_view text, bool &shortened);
+// Code read from the user, each of its lines shown as ShownText shows a text.
+std::u16string ShownLines(std::u16string_view code, bool &shortened);
 
 class CodePane : public QPlainTextEdit
 {

@@ -770,6 +770,11 @@ void MainFrm::keepDefaultButtonShown()
 PaneCode MainFrm::paneCode() const
 {
     PaneCode pane;
+    // Copy gives the code read back, spliced, and so does the pane.
+    if (m_readLine) {
+        pane.code = ShownLines(spliceRead().text, pane.shortened);
+        return pane;
+    }
     DialogDescription description =
         describe([&pane](std::u16string_view text) { return ShownText(text, pane.shortened); });
     pane.code = NewCode(BuildStatement(std::move(description), m_codeOptions->style())).text;
@@ -925,15 +930,19 @@ std::optional<QString> MainFrm::newCode() const
 
 std::optional<QString> MainFrm::splicedCode() const
 {
+    const SpliceResult spliced = spliceRead();
+    if (spliced.tooLong)
+        return std::nullopt;
+    return QString::fromStdU16String(spliced.text);
+}
+
+SpliceResult MainFrm::spliceRead() const
+{
     const CodeStyle chosen = m_codeOptions->style();
     CodeStyle style = InWrittenForm(chosen, m_readLine->read.form);
     if (m_rewriteStatement)
         style.result = chosen.result;
-    const SpliceResult spliced =
-        Splice(m_readLine->text, m_readLine->read, ReadDescription(), style, m_rewriteStatement);
-    if (spliced.tooLong)
-        return std::nullopt;
-    return QString::fromStdU16String(spliced.text);
+    return Splice(m_readLine->text, m_readLine->read, ReadDescription(), style, m_rewriteStatement);
 }
 
 void MainFrm::cmdClearall_Click()

@@ -33,6 +33,7 @@ namespace tasvorin {
 class AboutFrm;
 class CodeOptions;
 class LicencesFrm;
+struct SpliceResult;
 
 class MainFrm : public QMainWindow
 {
@@ -114,6 +115,7 @@ private:
     bool readCode(const QString &code, bool fromEditor);
     std::optional<QString> newCode() const;
     std::optional<QString> splicedCode() const;
+    SpliceResult spliceRead() const;
     // What the controls describe, each text passed through text on the way.
     DialogDescription
     describe(const std::function<std::u16string(std::u16string_view)> &text) const;

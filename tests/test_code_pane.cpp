@@ -89,6 +89,7 @@ private slots:
     void catchesUpWhenShownAgain();
     void keepsItsScrollPosition();
     void longTextsShownShortened();
+    void longLinesReadShownShortened();
     void showsWholeLines_data();
     void showsWholeLines();
     void shownText_data();
@@ -170,6 +171,10 @@ void TestCodePane::step(const QString &step)
         find<QTabWidget>(QStringLiteral("tbsEerste"))->setCurrentIndex(parts[1].toInt());
     } else if (what == QLatin1String("choose")) {
         find<QAction>(parts[1])->trigger();
+    } else if (what == QLatin1String("read")) {
+        // read:code, code and all after the first colon, by Read Code from Clipboard.
+        m_platform->clipboard = step.section(QLatin1Char(':'), 1);
+        find<QAction>(QStringLiteral("mnuReadCode"))->trigger();
     } else {
         QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
@@ -318,6 +323,18 @@ void TestCodePane::paneIsWhatCopyCopies_data()
     QTest::newRow("input box default text")
         << QStringList({"tab:1", "more:txtDefaultText=Bob,txtXPos=100:accept"}) << "Bob"
         << "";
+    // The code read comes back spliced, never as the form would write it anew.
+    QTest::newRow("an If line read back, its title changed")
+        << QStringList(
+               {"read:    If MsgBox(\"Quit?\", vbYesNo, \"Editor\") = vbNo Then Exit Sub ' ask",
+                "paste:txtTitle:Leave"})
+        << "    If MsgBox(\"Quit?\", vbYesNo, \"Leave\") = vbNo Then Exit Sub ' ask"
+        << "End If";
+    QTest::newRow("lines read back, the buttons changed")
+        << QStringList({"read:Sub Ask()\n    MsgBox \"Saved.\": Unload Me\nEnd Sub\n",
+                        "click:optButton(2)"})
+        << ": Unload Me\nEnd Sub\n"
+        << "Message";
     QTest::newRow("Popup")
         << QStringList({"more:cboFunction=1,txtSeconds=10:accept"})
         << "CreateObject(\"WScript.Shell\").Popup(\" \", 10,\"Title comes here...\", 64)"
@@ -425,6 +442,24 @@ void TestCodePane::longTextsShownShortened()
     find<QLineEdit>(QStringLiteral("txtTitle"))->setText(QStringLiteral("T"));
     QCoreApplication::processEvents();
     QCOMPARE(pane()->toPlainText(), copied());
+}
+
+// Each line of the code read stands for itself.
+void TestCodePane::longLinesReadShownShortened()
+{
+    showPane();
+    const QString prompt = QString(400, QLatin1Char('p'));
+    step(QStringLiteral("read:Sub Ask()\n    x = MsgBox(\"%1\", vbYesNo)\r\nEnd Sub").arg(prompt));
+    QCoreApplication::processEvents();
+
+    const QString line = QStringLiteral("    x = MsgBox(\"%1\", vbYesNo)").arg(prompt);
+    QCOMPARE(pane()->toPlainText(),
+             QStringLiteral("Sub Ask()\n%1... (%2 characters)\nEnd Sub\n' A text longer than 300 "
+                            "characters is shown shortened, with its length; Copy copies it "
+                            "whole.")
+                 .arg(line.left(200))
+                 .arg(line.size()));
+    QCOMPARE(copied(), QStringLiteral("Sub Ask()\n%1\r\nEnd Sub").arg(line));
 }
 
 void TestCodePane::showsWholeLines_data()
