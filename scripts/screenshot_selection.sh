@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tasvorin if needed and, on a private Xvfb display, selects three
-# lines of a procedure in Kate, starts `tasvorin --selection` below it and
-# changes the title; writes a picture of both to docs/selection.png.
+# lines of a procedure in Kate, starts `tasvorin --selection` below it,
+# changes the title and shows the code pane with what Copy would give; writes
+# a picture of both to docs/selection.png.
 # Usage: scripts/screenshot_selection.sh [build-dir]   (default: build/)
 set -euo pipefail
 
@@ -56,8 +57,8 @@ PIDS+=($!)
 WINDOW=$(wait_for_window '^Tasvorin v1\.0$' 20)
 xdotool windowmove --sync "$WINDOW" 240 200
 xdotool windowfocus --sync "$WINDOW"
-# From the tab strip, six Tabs reach the title.
-xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
+# The code pane, then from the tab strip six Tabs reach the title.
+xdotool key --delay 50 F4 Tab Tab Tab Tab Tab Tab
 xdotool type --delay 20 'Leave'
 sleep 1
 
