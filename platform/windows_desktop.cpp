@@ -201,8 +201,8 @@ WindowsDesktop::~WindowsDesktop()
 
 bool WindowsDesktop::ClaimResident()
 {
-    // Kept to the program's end, which releases it.
-    static const HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
+    // Never closed: the program's end releases it.
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
     if (mutex == nullptr || GetLastError() != ERROR_ALREADY_EXISTS)
         return true;
     if (const HWND first = FindWindowExW(HWND_MESSAGE, nullptr, kWindowClass, nullptr))
