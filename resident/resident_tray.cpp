@@ -116,8 +116,10 @@ void ResidentTray::start()
 
 MainFrm &ResidentTray::freshWindow()
 {
-    if (m_window)
+    if (m_window) {
+        m_window->removeEventFilter(this);
         m_window->deleteLater();
+    }
     auto *window = new MainFrm(*m_held);
     m_window = window;
     window->installEventFilter(this);
@@ -176,7 +178,8 @@ void ResidentTray::tell(const QString &note)
 
 bool ResidentTray::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close) {
+    // The type first: a window being destroyed is a MainFrm no more.
+    if (event->type() == QEvent::Close && watched == m_window) {
         event->ignore();
         m_resident.left();
         return true;

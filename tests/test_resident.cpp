@@ -16,6 +16,12 @@ const QString kSelection = QStringLiteral("If MsgBox(\"Go on?\", 4) = vbYes Then
 const QString kEdited = QStringLiteral("If MsgBox(\"Go on?\", 4, \"Invoice\") = vbYes Then\r\n");
 const QString kEarlier = QStringLiteral("what the user copied before");
 
+// Every byte of a literal but its terminating zero.
+template <std::size_t N> QByteArray Bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, qsizetype(N - 1));
+}
+
 // The other program, the window and the logic, as one user session.
 struct Session
 {
@@ -109,13 +115,13 @@ void TestResident::everyFormatComesBack_data()
     // The system's numbers: 8 a device-independent bitmap, 15 a list of
     // files, 16 the locale of a text; 49400 stands for a format a program
     // registered.
-    const QByteArray picture("BM\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 20);
-    const QByteArray files("\x14\0\0\0C:\\a.bas\0\0", 16);
+    const QByteArray picture = Bytes("\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0");
+    const QByteArray files = Bytes("\x14\0\0\0C:\\a.bas\0\0");
     QTest::newRow("empty") << ClipboardContent{};
     QTest::newRow("picture") << ClipboardContent{{{8, picture}}};
     QTest::newRow("files") << ClipboardContent{{{15, files}, {49400, QByteArray("shell")}}};
     ClipboardContent text = FakeDesktop::Text(kEarlier);
-    text.formats.push_back({16, QByteArray("\x09\x04\0\0", 4)});
+    text.formats.push_back({16, Bytes("\x09\x04\0\0")});
     QTest::newRow("text with its locale") << text;
 }
 
