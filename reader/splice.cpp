@@ -4,6 +4,7 @@
 #include "splice.h"
 
 #include "functions.h"
+#include "lexer.h"
 #include "long_lines.h"
 #include "statement.h"
 
@@ -64,6 +65,152 @@ std::u16string JoinedAsWritten(std::u16string text, std::u16string_view original
          at = text.find(u" + ", at + 4))
         text.replace(at, 3, u" Or ");
     return text;
+}
+
+// The spelling of the & that joins a text's pieces at its top level, blanks
+// included, when the user joined them with & alone. Only & is taken over: +
+// between pieces of code would add numbers.
+std::optional<std::u16string> AmpersandJoin(std::u16string_view text)
+{
+    reading::Lexer lexer(text);
+    std::optional<std::u16string> join;
+    int depth = 0;
+    std::size_t previousEnd = 0;
+    bool afterAmp = false;
+    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
+         token = lexer.Next()) {
+        if (afterAmp && !join)
+            join = std::u16string(text.substr(previousEnd, token.begin - previousEnd));
+        afterAmp = false;
+        if (token.kind == reading::Tok::Open)
+            ++depth;
+        else if (token.kind == reading::Tok::Close)
+            --depth;
+        else if (depth == 0 && token.kind == reading::Tok::Plus)
+            return std::nullopt;
+        else if (depth == 0 && token.kind == reading::Tok::Amp && !join) {
+            std::size_t from = token.begin;
+            while (from > previousEnd && reading::IsBlank(text[from - 1]))
+                --from;
+            previousEnd = from;
+            afterAmp = true;
+            continue;
+        }
+        previousEnd = token.end;
+    }
+    return join;
+}
+
+// A written text whose top-level + joins are spelled as join instead.
+std::u16string JoinedWith(std::u16string_view written, std::u16string_view join)
+{
+    reading::Lexer lexer(written);
+    std::u16string text;
+    std::size_t copied = 0;
+    int depth = 0;
+    std::size_t previousEnd = 0;
+    std::optional<std::size_t> plusFrom;
+    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
+         token = lexer.Next()) {
+        if (plusFrom) {
+            text += written.substr(copied, *plusFrom - copied);
+            text += join;
+            copied = token.begin;
+            plusFrom.reset();
+        }
+        if (token.kind == reading::Tok::Open)
+            ++depth;
+        else if (token.kind == reading::Tok::Close)
+            --depth;
+        else if (depth == 0 && token.kind == reading::Tok::Plus)
+            plusFrom = previousEnd;
+        previousEnd = token.end;
+    }
+    text += written.substr(copied);
+    return text;
+}
+
+// The lines of a text argument, as the writer joins them.
+std::vector<std::u16string_view> LinesOf(const DialogDescription &description, Argument argument)
+{
+    switch (argument) {
+    case Argument::Prompt: {
+        std::vector<std::u16string_view> lines{description.strLine1, description.strLine2,
+                                               description.strLine3};
+        while (lines.size() > 1 && lines.back().empty())
+            lines.pop_back();
+        return lines;
+    }
+    case Argument::Title:
+        return {description.strTitle};
+    case Argument::DefaultText:
+        return {description.more.defaultText};
+    default:
+        return {};
+    }
+}
+
+// The names a line break is spelled with between a text's literals.
+constexpr std::u16string_view kLineBreaks[] = {
+    u"vbCrLf",
+    u"vbNewLine",
+    u"vbLf",
+    u"vbCr",
+    u"Environment.NewLine",
+    u"ControlChars.CrLf",
+    u"ControlChars.Lf",
+    u"ControlChars.Cr",
+    u"ControlChars.NewLine",
+};
+
+bool IsLineBreak(std::u16string_view spelling)
+{
+    return std::ranges::any_of(kLineBreaks, [spelling](std::u16string_view name) {
+        return reading::SameName(spelling, name);
+    });
+}
+
+// The string literals of a text written as one literal a line, each joined
+// to the next by one line break; none when it is written any other way.
+std::optional<std::vector<Span>> LiteralPerLine(std::u16string_view text, Span argument)
+{
+    struct Piece
+    {
+        Span span;
+        bool literal = false;
+    };
+    std::vector<Piece> pieces;
+    reading::Lexer lexer(Slice(text, argument));
+    bool joined = true;
+    int depth = 0;
+    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
+         token = lexer.Next()) {
+        const bool join = token.kind == reading::Tok::Amp || token.kind == reading::Tok::Plus;
+        if (depth == 0 && join) {
+            joined = true;
+            continue;
+        }
+        depth += token.kind == reading::Tok::Open ? 1 : token.kind == reading::Tok::Close ? -1 : 0;
+        const Span span{argument.begin + token.begin, argument.begin + token.end};
+        if (joined)
+            pieces.push_back({span, token.kind == reading::Tok::String});
+        else
+            pieces.back() = {{pieces.back().span.begin, span.end}, false};
+        joined = false;
+    }
+    std::vector<Span> literals;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const bool wanted = i % 2 == 0
+                                ? pieces[i].literal
+                                : !pieces[i].literal && IsLineBreak(Slice(text, pieces[i].span));
+        if (!wanted)
+            return std::nullopt;
+        if (pieces[i].literal)
+            literals.push_back(pieces[i].span);
+    }
+    if (pieces.size() % 2 == 0)
+        return std::nullopt;
+    return literals;
 }
 
 std::u16string_view LineEndOf(std::u16string_view text)
@@ -209,9 +356,18 @@ private:
             if (was == now)
                 continue;
             const ArgumentSpan &span = spans[i];
+            if (span.given && now && m_facts.arguments[i].type == ArgumentType::Text &&
+                SpliceLines(span)) {
+                m_result.rewritten.push_back(span.argument);
+                continue;
+            }
             std::u16string text(now.value_or(std::u16string_view()));
             if (span.argument == Argument::Style && span.given)
                 text = JoinedAsWritten(std::move(text), Slice(m_original, span.value));
+            if (span.given && m_facts.arguments[i].type == ArgumentType::Text) {
+                if (const auto join = AmpersandJoin(Slice(m_original, span.value)))
+                    text = JoinedWith(text, *join);
+            }
             m_result.rewritten.push_back(span.argument);
             if (span.given) {
                 if (now)
@@ -231,6 +387,49 @@ private:
         Append(appended, after, last);
         SpliceVariable();
         return true;
+    }
+
+    // A text the user wrote one literal a line: only the literals of the
+    // lines changed are written again, so its joins and breaks stay theirs.
+    bool SpliceLines(const ArgumentSpan &span)
+    {
+        const std::vector<std::u16string_view> was = LinesOf(*m_read.description, span.argument);
+        const std::vector<std::u16string_view> now = LinesOf(m_edited, span.argument);
+        const std::optional<std::vector<Span>> literals = LiteralPerLine(m_original, span.value);
+        if (was.empty() || now.size() != was.size() || !literals || literals->size() != was.size())
+            return false;
+        std::vector<Edit> edits;
+        for (std::size_t line = 0; line < was.size(); ++line) {
+            if (was[line] == now[line])
+                continue;
+            std::optional<std::u16string> literal = LiteralOf(now[line]);
+            if (!literal)
+                return false;
+            edits.push_back({(*literals)[line].begin, (*literals)[line].end, std::move(*literal)});
+        }
+        m_edits.insert(m_edits.end(), edits.begin(), edits.end());
+        return true;
+    }
+
+    // One line of text as the writer quotes it, when that is a lone literal.
+    std::optional<std::u16string> LiteralOf(std::u16string_view line) const
+    {
+        const auto title =
+            std::ranges::find(m_facts.arguments, Argument::Title, &Parameter::argument);
+        if (title == m_facts.arguments.end())
+            return std::nullopt;
+        DialogDescription probe = m_edited;
+        probe.strTitle = std::u16string(line);
+        const WrittenCall written = Write(probe, m_style);
+        const std::optional<std::u16string_view> quoted =
+            written.Argument(std::size_t(title - m_facts.arguments.begin()));
+        if (!quoted)
+            return std::nullopt;
+        reading::Lexer lexer(*quoted);
+        const reading::Token token = lexer.Next();
+        if (token.kind != reading::Tok::String || token.begin != 0 || token.end != quoted->size())
+            return std::nullopt;
+        return std::u16string(*quoted);
     }
 
     std::u16string Named(std::size_t index, std::u16string_view value) const

@@ -35,6 +35,8 @@ const std::pair<const char *, Change> kChanges[] = {
     {"buttons", [](DialogDescription &d) { d.buttons.index = 1; }},
     {"icon", [](DialogDescription &d) { d.icon.index = 0; }},
     {"prompt", [](DialogDescription &d) { d.strLine1 = u"Changed"; }},
+    {"second line", [](DialogDescription &d) { d.strLine2 = u"Say \"yes\""; }},
+    {"a third line", [](DialogDescription &d) { d.strLine3 = u"Three"; }},
     {"no default text", [](DialogDescription &d) { d.more.defaultText.clear(); }},
     {"a coded title", [](DialogDescription &d) { d.strTitle = u"{App.Title} - Error"; }},
     {"variable", [](DialogDescription &d) { d.strVariable = u"intReply"; }},
@@ -160,6 +162,22 @@ void TestSplice::linesPeopleWrite_data()
     QTest::newRow("the prompt, spaces kept") << "MsgBox   \"Hello\"  ,   vbInformation"
                                              << "prompt"
                                              << "MsgBox   \"Changed\"  ,   vbInformation";
+    QTest::newRow("& as the text joins")
+        << "MsgBox \"Hi\" & vbCrLf & \"there\", vbInformation"
+        << "prompt"
+        << "MsgBox \"Changed\" & vbCrLf & \"there\", vbInformation";
+    QTest::newRow("+ as the text joins")
+        << "MsgBox \"Hi\" + vbCrLf + \"there\", vbInformation"
+        << "prompt"
+        << "MsgBox \"Changed\" + vbCrLf + \"there\", vbInformation";
+    QTest::newRow("the user's spacing between lines")
+        << "MsgBox \"Hi\"   &vbNewLine&   \"there\" ' two lines"
+        << "second line"
+        << "MsgBox \"Hi\"   &vbNewLine&   \"Say \"\"yes\"\"\" ' two lines";
+    QTest::newRow("a line added, & kept")
+        << "MsgBox \"Hi\" & vbCrLf & \"there\""
+        << "a third line"
+        << "MsgBox \"Hi\" & vbCrLf & \"there\" & vbLf & \"Three\"";
     QTest::newRow("the variable") << "intAnswer = MsgBox(\"a\", vbYesNo) ' go"
                                   << "variable"
                                   << "intReply = MsgBox(\"a\", vbYesNo) ' go";
