@@ -189,7 +189,9 @@ QString DescribeCall(const ReadResult &read, Dialect dialect, Markup markup)
     const Dialect shown = read.dialect.value_or(dialect);
     writer.line(writer.strong(writer.literal(Q(facts.caption))) + QStringLiteral(" · ") +
                 writer.literal(QString::fromLatin1(kDialectNames[std::size_t(shown)])));
-    writer.field("Title", writer.text(description.strTitle));
+    // A box with no title shows the program's name in its caption.
+    writer.field("Title", description.strTitle.empty() ? QStringLiteral("none (the program's name)")
+                                                       : writer.text(description.strTitle));
     // The boxes join with line feeds, and a box may hold more lines.
     std::u16string prompt = description.strLine1;
     for (const std::u16string *line : {&description.strLine2, &description.strLine3}) {

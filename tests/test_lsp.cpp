@@ -611,7 +611,8 @@ void TestLsp::hover_data()
                        "`0 + 64 + 256 + 16384 = 16704`"};
     QTest::newRow("OK alone, no icon")
         << "MsgBox \"Done\"" << 0
-        << QStringList{"**Buttons:** **OK** (default)", "**Icon:** none", "**Style:** `0`"};
+        << QStringList{"**Title:** none (the program's name)", "**Buttons:** **OK** (default)",
+                       "**Icon:** none", "**Style:** `0`"};
     QTest::newRow("code in the prompt")
         << "MsgBox \"Delete \" & strName & \"?\", vbExclamation" << 1
         << QStringList{"**Prompt:** Delete `{strName}`?", "**Icon:** Exclamation"};
