@@ -221,12 +221,15 @@ private:
     }
 
     // MessageBox.Show(owner, text, ...): the owner is told by the buttons'
-    // place, by its usual names, or by a count only an owner reaches.
+    // place, by its usual names, or by a count only an owner reaches. An
+    // owner alone is no text: it is read as a call without its prompt.
     bool HasOwner(const ArgumentList &list) const
     {
         const std::vector<ArgumentNode> &arguments = list.arguments;
-        if (arguments.size() < 2 || arguments[0].name || !arguments[0].value)
+        if (arguments.empty() || arguments[0].name || !arguments[0].value)
             return false;
+        if (arguments.size() == 1)
+            return SpellsOwner(arguments[0]);
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             if (IsChainNamed(arguments[i], u"MessageBoxButtons") ||
                 IsChainNamed(arguments[i], u"MessageBoxButton"))
@@ -234,7 +237,12 @@ private:
         }
         if (arguments.size() > m_facts.arguments.size())
             return true;
-        const Node &first = NodeOf(*arguments[0].value);
+        return SpellsOwner(arguments[0]);
+    }
+
+    bool SpellsOwner(const ArgumentNode &argument) const
+    {
+        const Node &first = NodeOf(*argument.value);
         if (first.kind != NodeKind::Chain || first.leadingDot)
             return false;
         const std::u16string_view spelled =

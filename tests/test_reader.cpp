@@ -488,6 +488,7 @@ std::vector<RefusalCase> RefusalCases()
         {"an underscore that continues nothing", R"(MsgBox "a" & _, vbYesNo)", F::OutOfPlace, 1,
          14},
         {"no prompt", R"(x = MsgBox(Title:="x"))", F::NoPrompt, 1, 5},
+        {"an owner and no text", R"(MessageBox.Show(Me))", F::NoPrompt, 1, 1},
         {"no parentheses in an expression", R"(x = MsgBox "a")", F::NeedsParentheses, 1, 12},
         {"an unknown named argument", R"(MsgBox(Prompt:="a", Colour:=3))", F::NoSuchArgument, 1,
          21},
