@@ -170,16 +170,18 @@ bool IsLineBreak(std::u16string_view spelling)
     });
 }
 
-// The string literals of a text written as one literal a line, each joined
-// to the next by one line break; none when it is written any other way.
-std::optional<std::vector<Span>> LiteralPerLine(std::u16string_view text, Span argument)
+// Where each line of a text stands: the pieces between the line breaks it
+// is joined with, none for an empty line. Also whether it joins with +.
+struct LineRuns
 {
-    struct Piece
-    {
-        Span span;
-        bool literal = false;
-    };
-    std::vector<Piece> pieces;
+    std::vector<std::optional<Span>> lines;
+    bool plus = false;
+};
+
+LineRuns RunsOfLines(std::u16string_view text, Span argument)
+{
+    std::vector<Span> pieces;
+    LineRuns runs;
     reading::Lexer lexer(Slice(text, argument));
     bool joined = true;
     int depth = 0;
@@ -187,30 +189,41 @@ std::optional<std::vector<Span>> LiteralPerLine(std::u16string_view text, Span a
          token = lexer.Next()) {
         const bool join = token.kind == reading::Tok::Amp || token.kind == reading::Tok::Plus;
         if (depth == 0 && join) {
+            runs.plus = runs.plus || token.kind == reading::Tok::Plus;
             joined = true;
             continue;
         }
         depth += token.kind == reading::Tok::Open ? 1 : token.kind == reading::Tok::Close ? -1 : 0;
         const Span span{argument.begin + token.begin, argument.begin + token.end};
         if (joined)
-            pieces.push_back({span, token.kind == reading::Tok::String});
+            pieces.push_back(span);
         else
-            pieces.back() = {{pieces.back().span.begin, span.end}, false};
+            pieces.back().end = span.end;
         joined = false;
     }
-    std::vector<Span> literals;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const bool wanted = i % 2 == 0
-                                ? pieces[i].literal
-                                : !pieces[i].literal && IsLineBreak(Slice(text, pieces[i].span));
-        if (!wanted)
-            return std::nullopt;
-        if (pieces[i].literal)
-            literals.push_back(pieces[i].span);
+    runs.lines.emplace_back();
+    for (const Span piece : pieces) {
+        if (IsLineBreak(Slice(text, piece))) {
+            runs.lines.emplace_back();
+            continue;
+        }
+        std::optional<Span> &line = runs.lines.back();
+        line = line ? Span{line->begin, piece.end} : piece;
     }
-    if (pieces.size() % 2 == 0)
-        return std::nullopt;
-    return literals;
+    return runs;
+}
+
+bool JoinsWithAmp(std::u16string_view text)
+{
+    reading::Lexer lexer(text);
+    int depth = 0;
+    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
+         token = lexer.Next()) {
+        depth += token.kind == reading::Tok::Open ? 1 : token.kind == reading::Tok::Close ? -1 : 0;
+        if (depth == 0 && token.kind == reading::Tok::Amp)
+            return true;
+    }
+    return false;
 }
 
 std::u16string_view LineEndOf(std::u16string_view text)
@@ -389,30 +402,41 @@ private:
         return true;
     }
 
-    // A text the user wrote one literal a line: only the literals of the
-    // lines changed are written again, so its joins and breaks stay theirs.
+    // A text whose lines the user joined with line breaks: only the lines
+    // changed are written again, so its joins and breaks stay theirs. What
+    // the breaks cut must read back as the lines, or the whole is written.
     bool SpliceLines(const ArgumentSpan &span)
     {
         const std::vector<std::u16string_view> was = LinesOf(*m_read.description, span.argument);
         const std::vector<std::u16string_view> now = LinesOf(m_edited, span.argument);
-        const std::optional<std::vector<Span>> literals = LiteralPerLine(m_original, span.value);
-        if (was.empty() || now.size() != was.size() || !literals || literals->size() != was.size())
+        const LineRuns runs = RunsOfLines(m_original, span.value);
+        if (was.empty() || now.size() != was.size() || runs.lines.size() != was.size())
             return false;
+        const std::optional<std::u16string> join = AmpersandJoin(Slice(m_original, span.value));
         std::vector<Edit> edits;
         for (std::size_t line = 0; line < was.size(); ++line) {
             if (was[line] == now[line])
                 continue;
-            std::optional<std::u16string> literal = LiteralOf(now[line]);
-            if (!literal)
+            // A line's CR is the CR LF's that breaks it from the next.
+            std::u16string_view wanted = now[line];
+            if (line + 1 < now.size() && wanted.ends_with(u'\r'))
+                wanted.remove_suffix(1);
+            std::optional<std::u16string> written = LineAsWritten(wanted);
+            // & binds after +: a line joined with & among + joins would add.
+            if (!runs.lines[line] || !written || (runs.plus && JoinsWithAmp(*written)))
                 return false;
-            edits.push_back({(*literals)[line].begin, (*literals)[line].end, std::move(*literal)});
+            if (join)
+                written = JoinedWith(*written, *join);
+            edits.push_back({runs.lines[line]->begin, runs.lines[line]->end, std::move(*written)});
         }
+        if (!ReadsAs(edits, span.argument, now))
+            return false;
         m_edits.insert(m_edits.end(), edits.begin(), edits.end());
         return true;
     }
 
-    // One line of text as the writer quotes it, when that is a lone literal.
-    std::optional<std::u16string> LiteralOf(std::u16string_view line) const
+    // One line of text as the writer writes a text of one line.
+    std::optional<std::u16string> LineAsWritten(std::u16string_view line) const
     {
         const auto title =
             std::ranges::find(m_facts.arguments, Argument::Title, &Parameter::argument);
@@ -421,15 +445,24 @@ private:
         DialogDescription probe = m_edited;
         probe.strTitle = std::u16string(line);
         const WrittenCall written = Write(probe, m_style);
-        const std::optional<std::u16string_view> quoted =
+        const std::optional<std::u16string_view> text =
             written.Argument(std::size_t(title - m_facts.arguments.begin()));
-        if (!quoted)
+        if (!text)
             return std::nullopt;
-        reading::Lexer lexer(*quoted);
-        const reading::Token token = lexer.Next();
-        if (token.kind != reading::Tok::String || token.begin != 0 || token.end != quoted->size())
-            return std::nullopt;
-        return std::u16string(*quoted);
+        return std::u16string(*text);
+    }
+
+    bool ReadsAs(const std::vector<Edit> &edits, Argument argument,
+                 const std::vector<std::u16string_view> &lines) const
+    {
+        std::u16string text(m_original);
+        for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
+            text.replace(edit->begin, edit->end - edit->begin, edit->text);
+        ReadOptions options;
+        options.at = Spans().call.begin;
+        options.codeInTexts = m_style.codeInTexts;
+        const ReadResult again = ReadStatement(text, options);
+        return again.description && LinesOf(*again.description, argument) == lines;
     }
 
     std::u16string Named(std::size_t index, std::u16string_view value) const

@@ -35,6 +35,12 @@ const std::pair<const char *, Change> kChanges[] = {
     {"buttons", [](DialogDescription &d) { d.buttons.index = 1; }},
     {"icon", [](DialogDescription &d) { d.icon.index = 0; }},
     {"prompt", [](DialogDescription &d) { d.strLine1 = u"Changed"; }},
+    // Typed over in the window, a line read from a text broken with CR LF
+    // keeps its CR.
+    {"first line reworded",
+     [](DialogDescription &d) {
+         d.strLine1 = d.strLine1.ends_with(u'\r') ? u"Changed\r" : u"Changed";
+     }},
     {"second line", [](DialogDescription &d) { d.strLine2 = u"Say \"yes\""; }},
     {"a third line", [](DialogDescription &d) { d.strLine3 = u"Three"; }},
     {"no default text", [](DialogDescription &d) { d.more.defaultText.clear(); }},
@@ -164,16 +170,20 @@ void TestSplice::linesPeopleWrite_data()
                                              << "MsgBox   \"Changed\"  ,   vbInformation";
     QTest::newRow("& as the text joins")
         << "MsgBox \"Hi\" & vbCrLf & \"there\", vbInformation"
-        << "prompt"
+        << "first line reworded"
         << "MsgBox \"Changed\" & vbCrLf & \"there\", vbInformation";
     QTest::newRow("+ as the text joins")
         << "MsgBox \"Hi\" + vbCrLf + \"there\", vbInformation"
-        << "prompt"
+        << "first line reworded"
         << "MsgBox \"Changed\" + vbCrLf + \"there\", vbInformation";
     QTest::newRow("the user's spacing between lines")
         << "MsgBox \"Hi\"   &vbNewLine&   \"there\" ' two lines"
         << "second line"
         << "MsgBox \"Hi\"   &vbNewLine&   \"Say \"\"yes\"\"\" ' two lines";
+    QTest::newRow("a line among lines with code")
+        << "MsgBox \"Read \" & n & \" files\" & vbCrLf & \"Merged \" & m, vbInformation"
+        << "second line"
+        << "MsgBox \"Read \" & n & \" files\" & vbCrLf & \"Say \"\"yes\"\"\", vbInformation";
     QTest::newRow("a line added, & kept")
         << "MsgBox \"Hi\" & vbCrLf & \"there\""
         << "a third line"
