@@ -6,7 +6,8 @@
 namespace tasvorin::checking {
 namespace {
 
-// {role}, {name}, {other}, {number} and {second} stand for the error's fields.
+// {role}, {name}, {other}, {number} and {second} stand for the error's fields;
+// {is}, {does} and {uses} agree with the role.
 constexpr struct
 {
     ReadFault fault;
@@ -22,13 +23,13 @@ constexpr struct
     {ReadFault::NoSuchArgument, "{other} has no argument named {name}"},
     {ReadFault::PositionalAfterNamed, "an argument without a name follows a named one"},
     {ReadFault::TooManyArguments, "{other} takes at most {number} arguments"},
-    {ReadFault::GivenTwice, "{role} is given twice"},
+    {ReadFault::GivenTwice, "{role} {is} given twice"},
     {ReadFault::TooDeep, "the parentheses nest deeper than {number} levels"},
-    {ReadFault::NotALong, "{role} does not fit a Long"},
-    {ReadFault::NotWholeNumber, "{role} uses \"{name}\", which is not a whole number"},
-    {ReadFault::NumberTooLarge, "{role} uses \"{name}\", which does not fit a Long"},
+    {ReadFault::NotALong, "{role} {does} not fit a Long"},
+    {ReadFault::NotWholeNumber, "{role} {uses} \"{name}\", which is not a whole number"},
+    {ReadFault::NumberTooLarge, "{role} {uses} \"{name}\", which does not fit a Long"},
     {ReadFault::AmbiguousHex,
-     "{role} uses \"{name}\", which VB6 and VB.NET read differently; add & to make it a Long"},
+     "{role} {uses} \"{name}\", which VB6 and VB.NET read differently; add & to make it a Long"},
     {ReadFault::HelpFileWithoutContext, "the help file comes without a context number"},
     {ReadFault::ContextWithoutHelpFile, "the context number comes without a help file"},
     {ReadFault::NegativeStyle, "the style {number} is negative"},
@@ -47,6 +48,7 @@ constexpr struct
 {
     Argument argument;
     std::string_view noun;
+    bool plural = false;
 } kNouns[] = {
     {Argument::Prompt, "the prompt"},
     {Argument::Title, "the title"},
@@ -56,22 +58,24 @@ constexpr struct
     {Argument::DefaultText, "the default text"},
     {Argument::XPos, "the x position"},
     {Argument::YPos, "the y position"},
-    {Argument::Seconds, "the seconds to wait"},
+    {Argument::Seconds, "the seconds to wait", true},
     {Argument::InputType, "the type"},
-    {Argument::Buttons, "the buttons"},
+    {Argument::Buttons, "the buttons", true},
     {Argument::Icon, "the icon"},
     {Argument::DefaultButton, "the default button"},
-    {Argument::Options, "the options"},
+    {Argument::Options, "the options", true},
     {Argument::Help, "the help file or Help button"},
     {Argument::Navigator, "the help navigator"},
     {Argument::Param, "the context number"},
 };
 
-std::string Noun(const std::optional<Argument> &role)
+std::pair<std::string, bool> Noun(const std::optional<Argument> &role)
 {
     const auto found = std::find_if(std::begin(kNouns), std::end(kNouns),
                                     [&](const auto &n) { return role && n.argument == *role; });
-    return found == std::end(kNouns) ? std::string("an argument") : std::string(found->noun);
+    if (found == std::end(kNouns))
+        return {"an argument", false};
+    return {std::string(found->noun), found->plural};
 }
 
 } // namespace
@@ -113,8 +117,12 @@ std::string FaultText(const ReadError &error)
     const std::string_view text = sentence == std::end(kSentences)
                                       ? std::string_view("the call cannot be read")
                                       : sentence->text;
+    const auto [noun, plural] = Noun(error.role);
     const std::pair<std::string_view, std::string> fields[] = {
-        {"{role}", Noun(error.role)},
+        {"{role}", noun},
+        {"{is}", plural ? "are" : "is"},
+        {"{does}", plural ? "do" : "does"},
+        {"{uses}", plural ? "use" : "uses"},
         {"{name}", Utf8(error.name)},
         {"{other}", Utf8(error.other)},
         {"{number}", std::to_string(error.number)},

@@ -84,6 +84,8 @@ private slots:
     void standardInput();
     void jsonLines();
     void notes();
+    void reasonsAgree_data();
+    void reasonsAgree();
     void badInput();
     void realProgramWithoutDisplay();
 };
@@ -388,6 +390,36 @@ void TestChecker::notes()
              QStringLiteral("<stdin>:1:1: note: cannot read this call: the call has no prompt "
                             "[unreadable]"));
     QCOMPARE(Rules(run.out), (QStringList{"unreadable", "default-button"}));
+}
+
+// The verb agrees with the argument it speaks of.
+void TestChecker::reasonsAgree_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("dialect");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the style") << QByteArray("MsgBox \"a\", 99999999999") << "vb6"
+                               << "the style uses \"99999999999\", which does not fit a Long";
+    QTest::newRow("the seconds")
+        << QByteArray("CreateObject(\"WScript.Shell\").Popup \"a\", 99999999999") << "vbscript"
+        << "the seconds to wait use \"99999999999\", which does not fit a Long";
+    QTest::newRow("the prompt") << QByteArray("x = MsgBox(Prompt:=\"a\", Prompt:=\"b\")") << "vb6"
+                                << "the prompt is given twice";
+    QTest::newRow("the buttons") << QByteArray("MessageBox.Show(text:=\"a\", "
+                                               "buttons:=MessageBoxButtons.OK, "
+                                               "buttons:=MessageBoxButtons.OK)")
+                                 << "vbnet"
+                                 << "the buttons are given twice";
+}
+
+void TestChecker::reasonsAgree()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, dialect);
+    QFETCH(QString, reason);
+    const Run run = Check({"--notes", "--dialect=" + dialect, "-"}, code + "\n");
+    QVERIFY2(run.out.contains("cannot read this call: " + reason + " [unreadable]"),
+             qPrintable(run.out));
 }
 
 // Never a crash or a hang: random bytes, NUL bytes, a loop of links, an
