@@ -206,6 +206,21 @@ private:
     QMenuBar *m_bar;
 };
 
+// A prompt line read from a text broken with CR LF ends in its CR, which a
+// box neither shows nor lets be typed: a line typed over keeps it, so the
+// break stays as the code wrote it.
+void KeepLineEnds(const DialogDescription &read, DialogDescription &edited)
+{
+    std::u16string *const lines[] = {&edited.strLine1, &edited.strLine2, &edited.strLine3};
+    const std::u16string *const wereRead[] = {&read.strLine1, &read.strLine2, &read.strLine3};
+    for (std::size_t i = 0; i + 1 < std::size(lines); ++i) {
+        const bool later =
+            !lines[i + 1]->empty() || (i + 2 < std::size(lines) && !lines[i + 2]->empty());
+        if (later && wereRead[i]->ends_with(u'\r') && !lines[i]->ends_with(u'\r'))
+            *lines[i] += u'\r';
+    }
+}
+
 void SelectWholeText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().length()));
@@ -942,7 +957,10 @@ SpliceResult MainFrm::spliceRead() const
     CodeStyle style = InWrittenForm(chosen, m_readLine->read.form);
     if (m_rewriteStatement)
         style.result = chosen.result;
-    return Splice(m_readLine->text, m_readLine->read, ReadDescription(), style, m_rewriteStatement);
+    DialogDescription edited = ReadDescription();
+    if (m_readLine->read.description)
+        KeepLineEnds(*m_readLine->read.description, edited);
+    return Splice(m_readLine->text, m_readLine->read, edited, style, m_rewriteStatement);
 }
 
 void MainFrm::cmdClearall_Click()

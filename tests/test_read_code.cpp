@@ -672,6 +672,12 @@ void TestReadCode::copyGivesTheLineBack_data()
     QTest::newRow("a statement among others")
         << "Dim s\ns = InputBox(\"Name?\", \"T\")\nMsgBox s" << QStringList{"txtLine1=Your name?"}
         << "Dim s\ns = InputBox(\"Your name?\", \"T\")\nMsgBox s";
+    QTest::newRow("a line typed over keeps its CR LF")
+        << "MsgBox \"Hi\" & vbCrLf & \"there\", vbInformation" << QStringList{"txtLine1=Hello"}
+        << "MsgBox \"Hello\" & vbCrLf & \"there\", vbInformation";
+    QTest::newRow("the last line typed over")
+        << "MsgBox \"Hi\" & vbNewLine & \"there\"" << QStringList{"txtLine2=you"}
+        << "MsgBox \"Hi\" & vbNewLine & \"you\"";
     QTest::newRow("after Clear All, a new line")
         << ifLine << QStringList{"cmdClearall", "txtTitle=New"}
         << R"(Message = MsgBox(" ", 64,"New"))";
