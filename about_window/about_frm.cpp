@@ -121,8 +121,7 @@ void AboutFrm::createControls()
     fixedText.setColor(QPalette::WindowText, kLabelText);
     for (QLabel *label : {Label1, Label2}) {
         label->setPalette(fixedText);
-        ShowWholeCaption(label);
-        KeepWholeHeight(label);
+        KeepWholeText(label);
     }
 
     Timer1 = new QTimer(this);

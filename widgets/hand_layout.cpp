@@ -3,6 +3,7 @@
 #include "screen_fit.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -39,13 +40,10 @@ QRect Pixels(Twips place, qreal scale)
                  Pixels(place.height, scale));
 }
 
-void KeepWholeHeight(QWidget *control, int top)
+namespace {
+
+void GrowToHeight(QWidget *control, int needed, int top)
 {
-    // A line edit's size hint asks for more than its line of text; its
-    // minimum is the least that does not cut the text.
-    const int needed = qobject_cast<const QLineEdit *>(control) != nullptr
-                           ? control->minimumSizeHint().height()
-                           : control->sizeHint().height();
     const QRect place = control->geometry();
     if (needed <= place.height())
         return;
@@ -53,6 +51,33 @@ void KeepWholeHeight(QWidget *control, int top)
     if (grown.top() < top)
         grown.moveTop(top);
     control->setGeometry(grown);
+}
+
+} // namespace
+
+void KeepWholeHeight(QWidget *control, int top)
+{
+    // A line edit's size hint asks for more than its line of text; its
+    // minimum is the least that does not cut the text.
+    const int needed = qobject_cast<const QLineEdit *>(control) != nullptr
+                           ? control->minimumSizeHint().height()
+                           : control->sizeHint().height();
+    GrowToHeight(control, needed, top);
+}
+
+void KeepWholeText(QLabel *label)
+{
+    // Measured once: a label's own size hint lays its text out three times,
+    // and the About window opens while the user waits.
+    label->ensurePolished();
+    const int extra = 2 * label->margin();
+    const QMargins margins = label->contentsMargins();
+    const QSize needed =
+        label->fontMetrics().size(0, label->text()) +
+        QSize(margins.left() + margins.right() + extra, margins.top() + margins.bottom() + extra);
+    if (needed.width() > label->width())
+        label->resize(needed.width(), label->height());
+    GrowToHeight(label, needed.height(), 0);
 }
 
 void MirrorChildren(QWidget &container, int width)

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+class QLabel;
 class QWidget;
 
 namespace tasvorin {
@@ -32,6 +33,10 @@ QRect Pixels(Twips place, qreal scale);
 // A control at least as tall as what it shows needs, grown about its middle
 // as far as it may; never above top, where its frame's caption runs.
 void KeepWholeHeight(QWidget *control, int top = 0);
+
+// A label of plain text, unframed, at least as large as its text: widened
+// keeping its place, grown in height about its middle.
+void KeepWholeText(QLabel *label);
 
 // Right to left: the direct children of container, which is width wide,
 // mirrored about its middle.
