@@ -67,64 +67,67 @@ std::u16string JoinedAsWritten(std::u16string text, std::u16string_view original
     return text;
 }
 
-// The spelling of the & that joins a text's pieces at its top level, blanks
-// included, when the user joined them with & alone. Only & is taken over: +
-// between pieces of code would add numbers.
-std::optional<std::u16string> AmpersandJoin(std::u16string_view text)
+// A text's tokens, each with how deep in parentheses it stands; a
+// parenthesis stands at the depth outside it.
+struct Placed
 {
-    reading::Lexer lexer(text);
-    std::optional<std::u16string> join;
+    reading::Token token;
     int depth = 0;
-    std::size_t previousEnd = 0;
-    bool afterAmp = false;
+};
+
+std::vector<Placed> TokensOf(std::u16string_view text)
+{
+    std::vector<Placed> tokens;
+    reading::Lexer lexer(text);
+    int depth = 0;
     for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
          token = lexer.Next()) {
-        if (afterAmp && !join)
-            join = std::u16string(text.substr(previousEnd, token.begin - previousEnd));
-        afterAmp = false;
+        if (token.kind == reading::Tok::Close)
+            --depth;
+        tokens.push_back({token, depth});
         if (token.kind == reading::Tok::Open)
             ++depth;
-        else if (token.kind == reading::Tok::Close)
-            --depth;
-        else if (depth == 0 && token.kind == reading::Tok::Plus)
-            return std::nullopt;
-        else if (depth == 0 && token.kind == reading::Tok::Amp && !join) {
-            std::size_t from = token.begin;
-            while (from > previousEnd && reading::IsBlank(text[from - 1]))
-                --from;
-            previousEnd = from;
-            afterAmp = true;
-            continue;
-        }
-        previousEnd = token.end;
     }
-    return join;
+    return tokens;
 }
 
-// A written text whose top-level + joins are spelled as join instead.
+// An & or + that joins the text's own pieces, not one inside a call.
+bool IsJoin(const Placed &placed, reading::Tok kind)
+{
+    return placed.depth == 0 && placed.token.kind == kind;
+}
+
+// The spelling of the & that joins a text's pieces, blanks included, when
+// the user joined them with & alone. Only & is taken over: + between pieces
+// of code would add numbers.
+std::optional<std::u16string> AmpersandJoin(std::u16string_view text,
+                                            const std::vector<Placed> &tokens)
+{
+    if (std::ranges::any_of(tokens, [](const Placed &p) { return IsJoin(p, reading::Tok::Plus); }))
+        return std::nullopt;
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+        if (!IsJoin(tokens[i], reading::Tok::Amp))
+            continue;
+        std::size_t from = tokens[i].token.begin;
+        while (from > tokens[i - 1].token.end && reading::IsBlank(text[from - 1]))
+            --from;
+        return std::u16string(text.substr(from, tokens[i + 1].token.begin - from));
+    }
+    return std::nullopt;
+}
+
+// A written text whose + joins are spelled as join instead.
 std::u16string JoinedWith(std::u16string_view written, std::u16string_view join)
 {
-    reading::Lexer lexer(written);
+    const std::vector<Placed> tokens = TokensOf(written);
     std::u16string text;
     std::size_t copied = 0;
-    int depth = 0;
-    std::size_t previousEnd = 0;
-    std::optional<std::size_t> plusFrom;
-    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
-         token = lexer.Next()) {
-        if (plusFrom) {
-            text += written.substr(copied, *plusFrom - copied);
-            text += join;
-            copied = token.begin;
-            plusFrom.reset();
-        }
-        if (token.kind == reading::Tok::Open)
-            ++depth;
-        else if (token.kind == reading::Tok::Close)
-            --depth;
-        else if (depth == 0 && token.kind == reading::Tok::Plus)
-            plusFrom = previousEnd;
-        previousEnd = token.end;
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+        if (!IsJoin(tokens[i], reading::Tok::Plus))
+            continue;
+        text += written.substr(copied, tokens[i - 1].token.end - copied);
+        text += join;
+        copied = tokens[i + 1].token.begin;
     }
     text += written.substr(copied);
     return text;
@@ -163,7 +166,7 @@ constexpr std::u16string_view kLineBreaks[] = {
     u"ControlChars.NewLine",
 };
 
-bool IsLineBreak(std::u16string_view spelling)
+bool SpellsLineBreak(std::u16string_view spelling)
 {
     return std::ranges::any_of(kLineBreaks, [spelling](std::u16string_view name) {
         return reading::SameName(spelling, name);
@@ -171,30 +174,29 @@ bool IsLineBreak(std::u16string_view spelling)
 }
 
 // Where each line of a text stands: the pieces between the line breaks it
-// is joined with, none for an empty line. Also whether it joins with +.
+// is joined with, none for an empty line; and how it joins its pieces.
 struct LineRuns
 {
     std::vector<std::optional<Span>> lines;
     bool plus = false;
+    std::optional<std::u16string> ampersand; // AmpersandJoin's
 };
 
 LineRuns RunsOfLines(std::u16string_view text, Span argument)
 {
-    std::vector<Span> pieces;
+    const std::u16string_view written = Slice(text, argument);
+    const std::vector<Placed> tokens = TokensOf(written);
     LineRuns runs;
-    reading::Lexer lexer(Slice(text, argument));
+    runs.ampersand = AmpersandJoin(written, tokens);
+    std::vector<Span> pieces;
     bool joined = true;
-    int depth = 0;
-    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
-         token = lexer.Next()) {
-        const bool join = token.kind == reading::Tok::Amp || token.kind == reading::Tok::Plus;
-        if (depth == 0 && join) {
-            runs.plus = runs.plus || token.kind == reading::Tok::Plus;
+    for (const Placed &placed : tokens) {
+        if (IsJoin(placed, reading::Tok::Amp) || IsJoin(placed, reading::Tok::Plus)) {
+            runs.plus = runs.plus || placed.token.kind == reading::Tok::Plus;
             joined = true;
             continue;
         }
-        depth += token.kind == reading::Tok::Open ? 1 : token.kind == reading::Tok::Close ? -1 : 0;
-        const Span span{argument.begin + token.begin, argument.begin + token.end};
+        const Span span{argument.begin + placed.token.begin, argument.begin + placed.token.end};
         if (joined)
             pieces.push_back(span);
         else
@@ -203,7 +205,7 @@ LineRuns RunsOfLines(std::u16string_view text, Span argument)
     }
     runs.lines.emplace_back();
     for (const Span piece : pieces) {
-        if (IsLineBreak(Slice(text, piece))) {
+        if (SpellsLineBreak(Slice(text, piece))) {
             runs.lines.emplace_back();
             continue;
         }
@@ -215,15 +217,8 @@ LineRuns RunsOfLines(std::u16string_view text, Span argument)
 
 bool JoinsWithAmp(std::u16string_view text)
 {
-    reading::Lexer lexer(text);
-    int depth = 0;
-    for (reading::Token token = lexer.Next(); token.kind != reading::Tok::End;
-         token = lexer.Next()) {
-        depth += token.kind == reading::Tok::Open ? 1 : token.kind == reading::Tok::Close ? -1 : 0;
-        if (depth == 0 && token.kind == reading::Tok::Amp)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(TokensOf(text),
+                               [](const Placed &p) { return IsJoin(p, reading::Tok::Amp); });
 }
 
 std::u16string_view LineEndOf(std::u16string_view text)
@@ -378,7 +373,8 @@ private:
             if (span.argument == Argument::Style && span.given)
                 text = JoinedAsWritten(std::move(text), Slice(m_original, span.value));
             if (span.given && m_facts.arguments[i].type == ArgumentType::Text) {
-                if (const auto join = AmpersandJoin(Slice(m_original, span.value)))
+                const std::u16string_view was = Slice(m_original, span.value);
+                if (const auto join = AmpersandJoin(was, TokensOf(was)))
                     text = JoinedWith(text, *join);
             }
             m_result.rewritten.push_back(span.argument);
@@ -412,7 +408,6 @@ private:
         const LineRuns runs = RunsOfLines(m_original, span.value);
         if (was.empty() || now.size() != was.size() || runs.lines.size() != was.size())
             return false;
-        const std::optional<std::u16string> join = AmpersandJoin(Slice(m_original, span.value));
         std::vector<Edit> edits;
         for (std::size_t line = 0; line < was.size(); ++line) {
             if (was[line] == now[line])
@@ -425,8 +420,8 @@ private:
             // & binds after +: a line joined with & among + joins would add.
             if (!runs.lines[line] || !written || (runs.plus && JoinsWithAmp(*written)))
                 return false;
-            if (join)
-                written = JoinedWith(*written, *join);
+            if (runs.ampersand)
+                written = JoinedWith(*written, *runs.ampersand);
             edits.push_back({runs.lines[line]->begin, runs.lines[line]->end, std::move(*written)});
         }
         if (!ReadsAs(edits, span.argument, now))
