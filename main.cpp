@@ -240,10 +240,9 @@ int RunResident(tasvorin::Platform &platform)
     tray.start();
     return QApplication::exec();
 #else
-    static_cast<void>(platform);
-    const QString message =
-        QCoreApplication::translate("CommandLine", "tasvorin --resident runs on Windows only.");
-    std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    Q_UNUSED(platform);
+    TellOnCommandLine(
+        QCoreApplication::translate("CommandLine", "tasvorin --resident runs on Windows only."));
     return 1;
 #endif
 }

@@ -24,6 +24,11 @@ qint64 Utf8Size(QStringView text)
 
 } // namespace
 
+bool ExceedsCodeInputLimit(QStringView text)
+{
+    return Utf8Size(text) > kMaxCodeInputBytes;
+}
+
 CodeInput ReadCodeInput(QIODevice &in)
 {
     QByteArray bytes;
@@ -56,7 +61,7 @@ CodeInput ReadCodeInput(QIODevice &in)
 
 QString SelectedTextRefusal(QStringView text)
 {
-    if (Utf8Size(text) > kMaxCodeInputBytes)
+    if (ExceedsCodeInputLimit(text))
         return QCoreApplication::translate(
                    "tasvorin::CodeInput",
                    "Tasvorin cannot read the selected text: it is larger than %1 MiB.")

@@ -27,6 +27,10 @@ struct CodeInput
 // at the start is left out of text.
 CodeInput ReadCodeInput(QIODevice &in);
 
+// Counted in UTF-8 without converting: a text of many megabytes is not
+// copied only to be refused.
+bool ExceedsCodeInputLimit(QStringView text);
+
 // The sentence for the user when the selected text is refused, else empty.
 // Qt has decoded it already, as UTF-8 where its program offered that.
 QString SelectedTextRefusal(QStringView text);

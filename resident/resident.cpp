@@ -29,13 +29,6 @@ constexpr char kNotRestored[] =
     QT_TRANSLATE_NOOP("tasvorin::Resident", "Another program kept the clipboard busy, so it could "
                                             "not be given back what it held before.");
 
-// Measured before it is converted: a selection of many megabytes in UTF-16
-// is no smaller in UTF-8 than a quarter of its units.
-bool TooLarge(const QString &text)
-{
-    return text.size() > kMaxCodeInputBytes || text.toUtf8().size() > kMaxCodeInputBytes;
-}
-
 } // namespace
 
 Resident::Resident(Desktop &desktop, EditWindow &window) : m_desktop(desktop), m_window(window)
@@ -80,11 +73,7 @@ void Resident::newDialog()
     }
     if (m_state != State::Idle)
         return;
-    ++m_edit;
-    m_target = 0;
-    m_readable = true;
-    m_state = State::Open;
-    m_window.openNew();
+    edit(0);
 }
 
 void Resident::edit(WindowId target)
@@ -142,7 +131,7 @@ void Resident::readSelection()
 {
     const QString text = m_desktop.clipboardText();
     restoreThen([this, text] {
-        if (TooLarge(text)) {
+        if (ExceedsCodeInputLimit(text)) {
             m_window.tell(tr(kTooLarge));
             finish();
             return;
