@@ -347,9 +347,7 @@ private:
             const auto &names = declared[m_jobs[i].tree];
             std::erase_if(calls, [&](const CallReport &c) { return hidden.count(c.bareName) > 0; });
             for (CallReport &call : calls)
-                std::erase_if(call.findings, [&](const Finding &f) {
-                    return !f.unlessDeclared.empty() && names.count(f.unlessDeclared) > 0;
-                });
+                std::erase_if(call.findings, [&](const Finding &f) { return MadeRight(f, names); });
         }
     }
 

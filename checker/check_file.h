@@ -22,6 +22,12 @@ struct Finding
     std::u16string unlessDeclared;
 };
 
+// Whether a name the checked files declare makes the finding right.
+template <typename Names> bool MadeRight(const Finding &finding, const Names &declared)
+{
+    return !finding.unlessDeclared.empty() && declared.count(finding.unlessDeclared) > 0;
+}
+
 struct CallReport
 {
     Position begin;

@@ -116,7 +116,7 @@ void Analysis::update(const Document &document, bool notes)
             m_findings.push_back(
                 {QStringLiteral("unreadable"), callSpan, FromUtf8(call.reason), callSpan, true});
         for (const checking::Finding &finding : call.findings) {
-            if (!finding.unlessDeclared.empty() && declared.count(finding.unlessDeclared) > 0)
+            if (checking::MadeRight(finding, declared))
                 continue;
             m_findings.push_back({FromUtf8(finding.rule),
                                   SpanOf(document, finding.begin, finding.end),

@@ -1,6 +1,6 @@
 // What the server knows of a document's calls: what the checker finds in
 // each version, and the calls read, a procedure at a time as a hover or an
-// action needs them, so that a change costs no more than its procedure.
+// action needs them, so that answering one costs no more than its procedure.
 #pragma once
 
 #include "document.h"
