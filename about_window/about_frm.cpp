@@ -75,10 +75,8 @@ AboutFrm::AboutFrm(QWidget *mainWindow)
     resize(Pixels(kClientWidth, m_scale), Pixels(kClientHeight, m_scale));
 
     createControls();
-    if (isRightToLeft()) {
-        MirrorChildren(*this, Pixels(kClientWidth, m_scale));
-        m_mirrored = true;
-    }
+    if (isRightToLeft())
+        mirror();
     // No default button: Command1, the only control, takes Enter itself.
     new EnterKeyRule(this, nullptr);
     centreOverMainWindow();
@@ -187,11 +185,15 @@ void AboutFrm::comeForward()
 
 bool AboutFrm::event(QEvent *event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange && isRightToLeft() != m_mirrored) {
-        MirrorChildren(*this, Pixels(kClientWidth, m_scale));
-        m_mirrored = !m_mirrored;
-    }
+    if (event->type() == QEvent::LayoutDirectionChange && isRightToLeft() != m_mirrored)
+        mirror();
     return QWidget::event(event);
+}
+
+void AboutFrm::mirror()
+{
+    MirrorChildren(*this, Pixels(kClientWidth, m_scale));
+    m_mirrored = !m_mirrored;
 }
 
 // Painted, not set in the palette: a palette of its own gives every window

@@ -40,6 +40,7 @@ protected:
 private:
     void createControls();
     void centreOverMainWindow();
+    void mirror();
 
     QPointer<QWidget> m_mainWindow;
     ImageList imgListTry;

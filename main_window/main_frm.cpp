@@ -221,6 +221,14 @@ void KeepLineEnds(const DialogDescription &read, DialogDescription &edited)
     }
 }
 
+// What Copy gives; none for a line too long to stay valid code.
+template <typename Written> std::optional<QString> Copyable(const Written &written)
+{
+    if (written.tooLong)
+        return std::nullopt;
+    return QString::fromStdU16String(written.text);
+}
+
 void SelectWholeText(QLineEdit *box)
 {
     box->setSelection(0, int(box->text().length()));
@@ -920,7 +928,8 @@ void MainFrm::cmdPreview_Click()
 void MainFrm::cmdCopy_Click()
 {
     m_statement = BuildStatement(ReadDescription(), m_codeOptions->style());
-    const std::optional<QString> code = m_readLine ? splicedCode() : newCode();
+    const std::optional<QString> code =
+        m_readLine ? Copyable(spliceRead()) : Copyable(NewCode(m_statement));
     if (!code) {
         m_platform.messageBox(tr(kTooLongPrompt).arg(kStatementContinuations), kNotCopiedStyle,
                               QString::fromLatin1(kMessageTitle));
@@ -933,22 +942,6 @@ void MainFrm::cmdCopy_Click()
         m_platform.messageBox(tr(kNotCopiedPrompt), kNotCopiedStyle,
                               QString::fromLatin1(kMessageTitle));
     }
-}
-
-std::optional<QString> MainFrm::newCode() const
-{
-    const ContinuedText code = NewCode(m_statement);
-    if (code.tooLong)
-        return std::nullopt;
-    return QString::fromStdU16String(code.text);
-}
-
-std::optional<QString> MainFrm::splicedCode() const
-{
-    const SpliceResult spliced = spliceRead();
-    if (spliced.tooLong)
-        return std::nullopt;
-    return QString::fromStdU16String(spliced.text);
 }
 
 SpliceResult MainFrm::spliceRead() const

@@ -113,8 +113,6 @@ private:
     void keepDefaultButtonShown();
     // False when the code was refused.
     bool readCode(const QString &code, bool fromEditor);
-    std::optional<QString> newCode() const;
-    std::optional<QString> splicedCode() const;
     SpliceResult spliceRead() const;
     // What the controls describe, each text passed through text on the way.
     DialogDescription

@@ -34,8 +34,6 @@ int Pixels(int twips, qreal scale)
 
 QRect Pixels(Twips place, qreal scale)
 {
-    if (scale == 1.0)
-        return Pixels(place);
     return QRect(Pixels(place.left, scale), Pixels(place.top, scale), Pixels(place.width, scale),
                  Pixels(place.height, scale));
 }
