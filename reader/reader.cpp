@@ -57,8 +57,6 @@ ReadResult ReadCall(std::u16string_view text, const reading::Parsed &parsed,
         result.spans.statement = call.statement;
     }
     result.dialect = parsed.dialect;
-    result.function = call.known.function;
-    result.kind = call.known.kind;
     result.moreCalls = parsed.calls.size() > 1;
     return result;
 }

@@ -152,9 +152,6 @@ struct ReadResult
     bool codeInTexts = false;
     // The dialect the line is written in, where it tells.
     std::optional<Dialect> dialect;
-    // The function called, read or refused (none when there is no call).
-    std::optional<BoxFunction> function;
-    BoxKind kind = BoxKind::MsgBox;
     // Where the call stands; for a refused call only its function, call and
     // statement, as far as they were read.
     CallSpans spans;
