@@ -139,7 +139,7 @@ struct Server::NotificationRow
     void (Server::*handle)(const QJsonObject &params);
 };
 
-const Server::RequestRow Server::kRequests[] = {
+constexpr Server::RequestRow Server::kRequests[] = {
     {QLatin1StringView("initialize"), &Server::initialize},
     {QLatin1StringView("shutdown"), &Server::shutdown},
     {QLatin1StringView("textDocument/hover"), &Server::hover},
@@ -149,7 +149,7 @@ const Server::RequestRow Server::kRequests[] = {
 
 // $/cancelRequest and every other notification not here are taken and
 // ignored: each request is answered before the next message is read.
-const Server::NotificationRow Server::kNotifications[] = {
+constexpr Server::NotificationRow Server::kNotifications[] = {
     {QLatin1StringView("exit"), &Server::exit},
     {QLatin1StringView("textDocument/didOpen"), &Server::didOpen},
     {QLatin1StringView("textDocument/didChange"), &Server::didChange},

@@ -785,8 +785,8 @@ ButtonSet MainFrm::msgBoxButtons() const
 
 void MainFrm::keepDefaultButtonShown()
 {
-    const ButtonSet buttons = msgBoxButtons();
-    if (m_more.defaultButton >= ButtonCount(buttons, m_more.helpButton))
+    if (m_more.defaultButton > 0 &&
+        m_more.defaultButton >= ButtonCount(msgBoxButtons(), m_more.helpButton))
         m_more.defaultButton = 0;
 }
 
