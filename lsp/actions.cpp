@@ -1,12 +1,14 @@
 #include "actions.h"
 
 #include "fixes.h"
+#include "long_lines.h"
 #include "protocol.h"
 #include "statement.h"
 
 #include <QJsonObject>
 
 #include <algorithm>
+#include <climits>
 
 namespace tasvorin::lsp {
 namespace {
@@ -77,6 +79,29 @@ std::optional<std::u16string> StyleWritten(const ReadResult &read, Dialect diale
     return code.substr(span->value.begin, span->value.end - span->value.begin);
 }
 
+// The rewrite, its statement's lines continued where it makes one longer
+// than the VB6 editor holds; none when that takes more continuations than a
+// statement may have.
+std::optional<TextEdit> Continued(const Document &document, Span statement, TextEdit rewrite)
+{
+    const std::u16string_view text = document.text();
+    const Span lines{document.offsetOf({document.positionOf(statement.begin).line, 0}),
+                     document.offsetOf({document.positionOf(statement.end).line, INT_MAX})};
+    std::u16string changed(text.substr(lines.begin, rewrite.range.begin - lines.begin));
+    const Span written{changed.size(), changed.size() + rewrite.text.size()};
+    changed += rewrite.text;
+    changed += text.substr(rewrite.range.end, lines.end - rewrite.range.end);
+    const std::size_t unchanged = changed.size();
+    ContinuedText continued =
+        ContinueLongLines(std::move(changed), {&written, 1}, document.dialect());
+    if (continued.tooLong)
+        return std::nullopt;
+    // Continuing only adds: a text as long as before was left alone.
+    if (continued.text.size() == unchanged)
+        return rewrite;
+    return TextEdit{lines, std::move(continued.text)};
+}
+
 struct Rewrite
 {
     const char *title;
@@ -127,8 +152,12 @@ public:
                 StyleWritten(read, m_document.dialect(), rewrite.namedConstants);
             if (!anew || *anew == written)
                 continue;
+            std::optional<TextEdit> change =
+                Continued(m_document, read.spans.statement, {style->value, *anew});
+            if (!change)
+                continue;
             m_actions.append(edit(QStringLiteral("refactor.rewrite"),
-                                  QString::fromLatin1(rewrite.title), {{style->value, *anew}}));
+                                  QString::fromLatin1(rewrite.title), {std::move(*change)}));
         }
     }
 

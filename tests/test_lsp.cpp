@@ -856,6 +856,12 @@ void TestLsp::rewrites_data()
     QTest::newRow("a Popup") << "r = oShell.Popup(\"Wait\", 5, \"T\", vbOKCancel + vbInformation)"
                              << "Use numbers"
                              << "r = oShell.Popup(\"Wait\", 5, \"T\", 65)";
+    // The names make the line longer than the VB6 editor holds.
+    const QString text(990, QLatin1Char('a'));
+    QTest::newRow("a line made too long")
+        << "x = MsgBox(\"" + text + "\", 292, \"Ask\")"
+        << "Use named constants"
+        << "x = MsgBox(\"" + text + "\", _\n    vbYesNo + vbQuestion + vbDefaultButton2, \"Ask\")";
 }
 
 void TestLsp::rewrites()
