@@ -206,17 +206,34 @@ private:
     QMenuBar *m_bar;
 };
 
+// Whether prompt line i, not the last, is broken from a later one.
+bool BrokenFromLater(const DialogDescription &d, std::size_t i)
+{
+    const std::u16string *const lines[] = {&d.strLine1, &d.strLine2, &d.strLine3};
+    return std::any_of(lines + i + 1, std::end(lines),
+                       [](const std::u16string *line) { return !line->empty(); });
+}
+
 // A prompt line read from a text broken with CR LF ends in its CR, which a
 // box neither shows nor lets be typed: a line typed over keeps it, so the
-// break stays as the code wrote it.
+// break stays as the code wrote it. A break the user adds to a text whose
+// every break was CR LF is one too.
 void KeepLineEnds(const DialogDescription &read, DialogDescription &edited)
 {
     std::u16string *const lines[] = {&edited.strLine1, &edited.strLine2, &edited.strLine3};
     const std::u16string *const wereRead[] = {&read.strLine1, &read.strLine2, &read.strLine3};
+    bool broken = false;
+    bool allCrLf = true;
     for (std::size_t i = 0; i + 1 < std::size(lines); ++i) {
-        const bool later =
-            !lines[i + 1]->empty() || (i + 2 < std::size(lines) && !lines[i + 2]->empty());
-        if (later && wereRead[i]->ends_with(u'\r') && !lines[i]->ends_with(u'\r'))
+        if (BrokenFromLater(read, i)) {
+            broken = true;
+            allCrLf = allCrLf && wereRead[i]->ends_with(u'\r');
+        }
+    }
+    for (std::size_t i = 0; i + 1 < std::size(lines); ++i) {
+        const bool crLf =
+            wereRead[i]->ends_with(u'\r') || (broken && allCrLf && !BrokenFromLater(read, i));
+        if (BrokenFromLater(edited, i) && crLf && !lines[i]->ends_with(u'\r'))
             *lines[i] += u'\r';
     }
 }

@@ -675,6 +675,12 @@ void TestReadCode::copyGivesTheLineBack_data()
     QTest::newRow("a line typed over keeps its CR LF")
         << "MsgBox \"Hi\" & vbCrLf & \"there\", vbInformation" << QStringList{"txtLine1=Hello"}
         << "MsgBox \"Hello\" & vbCrLf & \"there\", vbInformation";
+    QTest::newRow("a line added to a text broken with CR LF")
+        << "MsgBox \"Hi\" & vbCrLf & \"there\", vbInformation" << QStringList{"txtLine3=Three"}
+        << "MsgBox \"Hi\" & vbCrLf & \"there\" & vbCrLf & \"Three\", vbInformation";
+    QTest::newRow("a line added to a text broken with LF")
+        << "MsgBox \"Hi\" & vbLf & \"there\"" << QStringList{"txtLine3=Three"}
+        << "MsgBox \"Hi\" & vbLf & \"there\" & vbLf & \"Three\"";
     QTest::newRow("the last line typed over")
         << "MsgBox \"Hi\" & vbNewLine & \"there\"" << QStringList{"txtLine2=you"}
         << "MsgBox \"Hi\" & vbNewLine & \"you\"";
