@@ -37,6 +37,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -206,11 +207,16 @@ private:
     QMenuBar *m_bar;
 };
 
-// Whether prompt line i, not the last, is broken from a later one.
-bool BrokenFromLater(const DialogDescription &d, std::size_t i)
+// The prompt's lines, first to last.
+template <typename Description> auto PromptLines(Description &d)
 {
-    const std::u16string *const lines[] = {&d.strLine1, &d.strLine2, &d.strLine3};
-    return std::any_of(lines + i + 1, std::end(lines),
+    return std::array{&d.strLine1, &d.strLine2, &d.strLine3};
+}
+
+// Whether line i, not the last, is broken from a later one.
+template <typename Lines> bool BrokenFromLater(const Lines &lines, std::size_t i)
+{
+    return std::any_of(lines.begin() + i + 1, lines.end(),
                        [](const std::u16string *line) { return !line->empty(); });
 }
 
@@ -220,20 +226,21 @@ bool BrokenFromLater(const DialogDescription &d, std::size_t i)
 // every break was CR LF is one too.
 void KeepLineEnds(const DialogDescription &read, DialogDescription &edited)
 {
-    std::u16string *const lines[] = {&edited.strLine1, &edited.strLine2, &edited.strLine3};
-    const std::u16string *const wereRead[] = {&read.strLine1, &read.strLine2, &read.strLine3};
+    const auto lines = PromptLines(edited);
+    const auto wereRead = PromptLines(read);
     bool broken = false;
     bool allCrLf = true;
-    for (std::size_t i = 0; i + 1 < std::size(lines); ++i) {
-        if (BrokenFromLater(read, i)) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (BrokenFromLater(wereRead, i)) {
             broken = true;
             allCrLf = allCrLf && wereRead[i]->ends_with(u'\r');
         }
     }
-    for (std::size_t i = 0; i + 1 < std::size(lines); ++i) {
+    const bool addedCrLf = broken && allCrLf;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const bool crLf =
-            wereRead[i]->ends_with(u'\r') || (broken && allCrLf && !BrokenFromLater(read, i));
-        if (BrokenFromLater(edited, i) && crLf && !lines[i]->ends_with(u'\r'))
+            wereRead[i]->ends_with(u'\r') || (addedCrLf && !BrokenFromLater(wereRead, i));
+        if (BrokenFromLater(lines, i) && crLf && !lines[i]->ends_with(u'\r'))
             *lines[i] += u'\r';
     }
 }
